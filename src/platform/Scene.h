@@ -1,0 +1,87 @@
+#pragma once
+// The scene owns every scene object. It keeps the hierarchy, drives the lifecycle hooks of the
+// components in hierarchy order, and performs deferred destruction at the end of the frame.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/SceneObject.h"
+
+namespace ng {
+
+class Engine;
+
+class Scene {
+public:
+    explicit Scene(Engine& engine) : engine_(engine) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    // A new active object on layer 0, as a root or under `parent` (keeping local values zero).
+    SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+
+    // Destruction takes effect at the end of the frame (or the first frame end after `delay`
+    // seconds of scaled time); from then on the target gets no calls and its Refs read none.
+    void Destroy(SceneObject* object, float delay = 0.0f);
+    void Destroy(Component* component, float delay = 0.0f);
+
+    // The first active object with this name, or, when the text holds '/', at this path from a
+    // root ("Kiosk/Counter/Grill"). Null when none.
+    SceneObject* Find(std::string_view nameOrPath) const;
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+
+    // Kept objects survive LoadScene and ReloadScene; they must be roots.
+    void KeepAcrossLoads(SceneObject* object);
+
+    // Creation and activation hooks of every component of a freshly built subtree, in
+    // hierarchy order: used by the loader once all fields and references are in place.
+    void Activate(SceneObject& root);
+
+    // Destroys everything not kept across loads, at once (scene unload).
+    void Clear();
+
+    // Frame phases, called by the engine.
+    void RunPendingStarts();
+    void RunPhysicsTicks();
+    void RunFrameTicks();
+    void RunLookAtPass();
+    void ProcessDestroys(float scaledTime);
+
+    std::size_t objectCount() const { return objects_.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Transform;
+    friend class Component;
+
+    void AddRoot(SceneObject* object);
+    void RemoveRoot(SceneObject* object);
+    void MarkStructureChanged() { tickListDirty_ = true; }
+    void RebuildTickList();
+    void QueueStart(Component* component) { pendingStarts_.push_back(Ref<Component>(component)); }
+    void CreateAndActivate(Component& component);
+    void Deactivate(Component& component);
+    void DestroyNow(SceneObject& object);
+    void DestroyNow(Component& component);
+    void ReleaseComponent(Component& component);
+
+    struct PendingDestroy {
+        Ref<SceneObject> object;
+        Ref<Component> component;
+        float due = 0.0f;
+    };
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+    std::vector<Component*> tickList_;
+    bool tickListDirty_ = true;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<PendingDestroy> pendingDestroys_;
+};
+
+}  // namespace ng

@@ -1,0 +1,58 @@
+#pragma once
+// Owns every started timed sequence and resumes each when its wait is over.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/Sequence.h"
+
+namespace ng {
+
+class Component;
+struct FrameClock;
+
+struct SequenceState {
+    Sequence::Handle root;              // owned here; nested steps are owned by their parents
+    std::coroutine_handle<> resumePoint; // the innermost step waiting
+    Component* owner = nullptr;
+    LifePtr ownerLife;
+    WakeKind wake = WakeKind::NextFrame;
+    long readyFrame = 0;                // not resumed before this frame
+    float wakeTime = 0.0f;
+    bool resuming = false;
+    bool finished = false;
+    std::string delayedOperation;       // set for delayed calls
+};
+
+class SequenceScheduler {
+public:
+    explicit SequenceScheduler(FrameClock& clock) : clock_(clock) {}
+    ~SequenceScheduler();
+
+    // The scheduler whose sequence is running (awaitables find their state through it).
+    SequenceHandle Start(Component& owner, Sequence sequence, std::string delayedOperation = {});
+    void Stop(SequenceState* state);
+    void Stop(SequenceHandle& handle);
+    void StopAll(Component& owner, bool delayedCalls);
+    void StopEverything();
+
+    void ResumeDue();          // after the frame ticks
+    void ResumeEndOfFrame();   // after rendering
+
+    void Suspend(SequenceState* state, std::coroutine_handle<> at, WakeKind kind, float seconds);
+
+    std::size_t count() const { return states_.size(); }
+
+private:
+    void Resume(SequenceState* state);
+    void Kill(SequenceState* state);
+    void Sweep();
+
+    FrameClock& clock_;
+    std::vector<std::shared_ptr<SequenceState>> states_;
+    bool inEndOfFramePhase_ = false;
+    bool needsSweep_ = false;
+};
+
+}  // namespace ng
