@@ -2,7 +2,7 @@
 // The frame loop. One frame:
 //   pending starts -> physics ticks for the elapsed fixed steps (each: component physics ticks,
 //   the simulation step, contact calls) -> frame ticks -> timed sequences and delayed calls due
-//   -> animation and look-at pass -> render -> end-of-frame sequences -> deferred destroys,
+//   -> animation, look-at pass, look-at application -> render -> end-of-frame sequences -> deferred destroys,
 //   module end-of-frame work (preferences are written here) and scene loads.
 #include <functional>
 #include <memory>

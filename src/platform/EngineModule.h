@@ -9,6 +9,7 @@ public:
     virtual void BeginFrame() {}             // input states change here, between frames
     virtual void PhysicsStep(float /*dt*/) {} // after the component physics ticks of one step
     virtual void Animate(float /*dt*/) {}    // before the look-at pass
+    virtual void AfterLookAt() {}            // look-at targets set by components are applied here
     virtual void Render() {}
     virtual void EndFrame() {}               // after deferred destroys
     virtual void SceneUnloading() {}         // before a scene's objects are destroyed
