@@ -10,7 +10,7 @@ namespace ng {
 struct ContentMember;
 
 class ContentValue {
-public:
+  public:
     enum class Kind { Null, Bool, Number, String, Array, Object };
 
     Kind kind = Kind::Null;
@@ -19,8 +19,8 @@ public:
     double number = 0.0;
     bool integral = false;  // the number was written without fraction or exponent
     std::string string;
-    std::vector<ContentValue> items;      // Array
-    std::vector<ContentMember> members;   // Object
+    std::vector<ContentValue> items;     // Array
+    std::vector<ContentMember> members;  // Object
 
     bool isNull() const { return kind == Kind::Null; }
     bool isBool() const { return kind == Kind::Bool; }
@@ -39,7 +39,12 @@ struct ContentMember {
 };
 
 // Parses JSON with // and /* */ comments. On a syntax error returns false and sets `error` to
-// "line N: what" text.
+// "line N: what" text (or to the line and the what apart).
 bool ParseContent(std::string_view text, ContentValue& out, std::string& error);
+struct ContentSyntaxError {
+    int line = 0;
+    std::string what;
+};
+bool ParseContent(std::string_view text, ContentValue& out, ContentSyntaxError& error);
 
 }  // namespace ng
