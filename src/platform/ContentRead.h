@@ -35,7 +35,7 @@ class TypeRegistry;
 using Color = glm::vec4;
 
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     virtual void Error(const ContentValue& at, const std::string& message) = 0;
     // Object paths resolve once the whole tree exists; assign receives null for a null value.
@@ -49,26 +49,26 @@ public:
     void LeaveField();
     const std::string& fieldPath() const { return fieldPath_; }
 
-protected:
+  protected:
     // Deferred work (reference resolution) runs later under the path it was asked for.
     void RestoreFieldPath(std::string path) {
         fieldPath_ = std::move(path);
         fieldStarts_.clear();
     }
 
-private:
+  private:
     std::string fieldPath_;
     std::vector<std::size_t> fieldStarts_;
 };
 
 class FieldScope {
-public:
+  public:
     FieldScope(LoadContext& ctx, std::string_view name) : ctx_(ctx) { ctx.EnterField(name); }
     ~FieldScope() { ctx_.LeaveField(); }
     FieldScope(const FieldScope&) = delete;
     FieldScope& operator=(const FieldScope&) = delete;
 
-private:
+  private:
     LoadContext& ctx_;
 };
 
@@ -78,13 +78,16 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
 
 // Plain records describe their fields:
-//   struct OrderMenu { int id; static void Describe(RecordFields<OrderMenu>& f) { f("id", &OrderMenu::id); } };
+//   struct OrderMenu { int id; static void Describe(RecordFields<OrderMenu>& f) { f("id", &OrderMenu::id); }
+//   };
 template <class T>
 class RecordFields {
-public:
+  public:
     struct Entry {
         std::string name;
         std::function<void(T&, const ContentValue&, LoadContext&)> read;
@@ -93,12 +96,14 @@ public:
     RecordFields& operator()(const char* name, M T::*member);
     const std::vector<Entry>& entries() const { return entries_; }
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 
 template <class T>
-concept Record = requires(RecordFields<T>& f) { T::Describe(f); };
+concept Record = requires(RecordFields<T>& f) {
+    T::Describe(f);
+};
 
 // Assets load through Resources: a type with static FromContent(path, error).
 template <class T>
@@ -125,13 +130,13 @@ bool ReadEnumIndex(const ContentValue& v, const std::string_view* names, std::si
 // a null value) and answers whether that object carries such a component.
 void ReadComponentRef(const ContentValue& v, const std::type_info& type,
                       std::function<bool(SceneObject*)> assign, LoadContext& ctx);
-std::shared_ptr<const void> LoadAssetErased(const ContentValue& v, const std::type_info& type,
-                                            const std::function<std::shared_ptr<const void>(
-                                                const std::string&, std::string&)>& load,
-                                            LoadContext& ctx);
+std::shared_ptr<const void> LoadAssetErased(
+    const ContentValue& v, const std::type_info& type,
+    const std::function<std::shared_ptr<const void>(const std::string&, std::string&)>& load,
+    LoadContext& ctx);
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadValue(const ContentValue& v, E& out, LoadContext& ctx) {
     int index = int(out);
     if constexpr (NamedEnum<E>) {
@@ -146,12 +151,12 @@ template <class T>
 void ReadValue(const ContentValue& v, std::vector<T>& out, LoadContext& ctx);
 
 template <class T>
-    requires Record<T>
+requires Record<T>
 void ReadValue(const ContentValue& v, T& out, LoadContext& ctx);
 
 template <class T>
-    requires(std::is_base_of_v<Component, T>)
-void ReadValue(const ContentValue& v, Ref<T>& out, LoadContext& ctx) {
+requires(std::is_base_of_v<Component, T>) void ReadValue(const ContentValue& v, Ref<T>& out,
+                                                         LoadContext& ctx) {
     ReadComponentRef(
         v, typeid(T),
         [&out](SceneObject* object) {
@@ -162,12 +167,14 @@ void ReadValue(const ContentValue& v, Ref<T>& out, LoadContext& ctx) {
 }
 
 template <class T>
-    requires Asset<T>
+requires Asset<T>
 void ReadValue(const ContentValue& v, std::shared_ptr<const T>& out, LoadContext& ctx) {
     out = std::static_pointer_cast<const T>(LoadAssetErased(
-        v, typeid(T), [](const std::string& path, std::string& error) -> std::shared_ptr<const void> {
+        v, typeid(T),
+        [](const std::string& path, std::string& error) -> std::shared_ptr<const void> {
             return T::FromContent(path, error);
-        }, ctx));
+        },
+        ctx));
 }
 
 template <class T>
@@ -208,7 +215,7 @@ RecordFields<T>& RecordFields<T>::operator()(const char* name, M T::*member) {
 }
 
 template <class T>
-    requires Record<T>
+requires Record<T>
 void ReadValue(const ContentValue& v, T& out, LoadContext& ctx) {
     static const RecordFields<T> fields = [] {
         RecordFields<T> f;
