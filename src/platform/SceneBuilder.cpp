@@ -1,6 +1,7 @@
 #include "platform/SceneBuilder.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -13,13 +14,23 @@ SceneBuilder::SceneBuilder(Scene& scene, std::string source)
     : scene_(scene), registry_(scene.engine().registry()), source_(std::move(source)) {}
 
 void SceneBuilder::Error(const ContentValue& at, const std::string& message) {
-    errors_.push_back(FormatContentError(source_, at.line, objectPath_, fieldPath(), message));
-    knownErrors_.insert(errors_.back());
+    std::string text = FormatContentError(source_, at.line, objectPath_, fieldPath(), message);
+    knownErrors_.insert(text);
+    errors_.push_back({at.line, std::move(text)});
 }
 
 void SceneBuilder::AddErrors(const std::vector<std::string>& errors) {
     for (const std::string& e : errors)
-        if (knownErrors_.insert(e).second) errors_.push_back(e);
+        if (knownErrors_.insert(e).second) errors_.push_back({std::numeric_limits<int>::max(), e});
+}
+
+std::vector<std::string> SceneBuilder::errors() const {
+    std::vector<FoundError> sorted = errors_;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const FoundError& a, const FoundError& b) { return a.line < b.line; });
+    std::vector<std::string> texts;
+    for (FoundError& e : sorted) texts.push_back(std::move(e.text));
+    return texts;
 }
 
 void SceneBuilder::RegisterPath(const std::string& path, SceneObject& object) {

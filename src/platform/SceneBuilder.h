@@ -43,7 +43,9 @@ class SceneBuilder final : public LoadContext {
     // Errors found elsewhere (a template's) join this list once each.
     void AddErrors(const std::vector<std::string>& errors);
 
-    const std::vector<std::string>& errors() const { return errors_; }
+    // In file order; errors of other files (templates) after this file's own.
+    std::vector<std::string> errors() const;
+    bool failed() const { return !errors_.empty(); }
     const std::vector<SceneObject*>& builtRoots() const { return builtRoots_; }
     const std::vector<SceneObject*>& keptRoots() const { return keptRoots_; }
     const std::string& source() const { return source_; }
@@ -71,7 +73,11 @@ class SceneBuilder final : public LoadContext {
     std::string source_;
     std::string objectPath_;  // the object being read, for messages
     bool keepAllowed_ = false;
-    std::vector<std::string> errors_;
+    struct FoundError {
+        int line;
+        std::string text;
+    };
+    std::vector<FoundError> errors_;
     std::set<std::string> knownErrors_;
     std::vector<SceneObject*> builtRoots_;
     std::vector<SceneObject*> keptRoots_;

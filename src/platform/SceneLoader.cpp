@@ -60,10 +60,11 @@ bool BuildScene(Scene& scene, std::string_view text, std::string_view source, bo
             }
         }
         builder.ResolveReferences();
-        if (!activate || !builder.errors().empty()) builder.Discard();
+        if (!activate || builder.failed()) builder.Discard();
     }
-    errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
-    if (!activate || !builder.errors().empty()) return builder.errors().empty();
+    const std::vector<std::string> found = builder.errors();
+    errors.insert(errors.end(), found.begin(), found.end());
+    if (!activate || builder.failed()) return !builder.failed();
 
     for (SceneObject* root : builder.keptRoots()) scene.KeepAcrossLoads(root);
     scene.Activate(builder.builtRoots());

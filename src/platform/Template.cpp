@@ -43,7 +43,7 @@ void ReadTemplateFile(Scene& scene, const std::string& name, TemplateLookup& ent
         builder.ResolveReferences();
         builder.Discard();
     }
-    if (!builder.errors().empty()) {
+    if (builder.failed()) {
         entry.found = nullptr;
         entry.errors = builder.errors();
     }
@@ -80,7 +80,7 @@ SceneObject* Spawn(const Template& source, glm::vec3 position, glm::quat rotatio
             SceneBuilder builder(scene, source.source());
             root = builder.BuildObject(source.root_, parent, source.name());
             builder.ResolveReferences();
-            if (!builder.errors().empty()) {
+            if (builder.failed()) {
                 for (const std::string& e : builder.errors()) Log::Error(e);
                 builder.Discard();
                 return nullptr;
