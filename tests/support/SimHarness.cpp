@@ -1,5 +1,7 @@
 #include "support/SimHarness.h"
 
+#include <cmath>
+
 #include "platform/PlatformTypes.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -49,8 +51,10 @@ void SimHarness::Step(int frames) {
 }
 
 bool SimHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
-    for (float elapsed = 0.0f; !condition(); elapsed += options_.frameSeconds) {
-        if (elapsed >= seconds) return false;
+    // Whole frames, counted without float drift: 0.25 s at 60 frames a second is 15 frames.
+    const long frames = std::lround(std::ceil(seconds / options_.frameSeconds - 1e-3f));
+    for (long frame = 0; !condition(); ++frame) {
+        if (frame >= frames) return false;
         Step();
     }
     return true;
