@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Engine.h"
+#include "platform/Registry.h"
 #include "support/LogRecorder.h"
 
 namespace ng {
@@ -194,6 +196,33 @@ TEST_F(PreferenceStoreTest, FailedWriteIsReportedOnceAndRetried) {
     fs::remove(blocker);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(PreferenceStore((blocker / "prefs.json").string()).GetInt("currentDay"), 1);
+}
+
+struct DaySaver : Component {
+    void OnFrame() override { PreferenceStore::current().SetInt("currentDay", int(Time::frameCount())); }
+};
+
+// Values set during a frame are on disk when the frame is over, with no exit needed.
+TEST_F(PreferenceStoreTest, EngineWritesAtTheEndOfTheFrame) {
+    TypeRegistry registry;
+    Engine engine(registry);
+    PreferenceStore& store = engine.AddModule<PreferenceStore>(path());
+    EXPECT_EQ(&PreferenceStore::current(), &store);
+    engine.scene().CreateObject("saver")->AddComponent<DaySaver>();
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.RunFrame(1.0f / 60.0f);
+        EXPECT_FALSE(store.dirty());
+        EXPECT_EQ(PreferenceStore(path()).GetInt("currentDay", -1), store.GetInt("currentDay"));
+    }
+}
+
+TEST_F(PreferenceStoreTest, WithoutEngineStoreValuesStayInMemory) {
+    PreferenceStore& store = PreferenceStore::current();
+    store.SetInt("currentDay", 2);
+    EXPECT_EQ(store.GetInt("currentDay"), 2);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.path().empty());
+    store.DeleteAll();
 }
 
 // A child rewrites the store as fast as it can and is killed at random moments. Every time, the
