@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Registry.h"
 #include "platform/ScriptedInput.h"
 #include "support/LogRecorder.h"
+#include "support/SimHarness.h"
 
 namespace ng {
 namespace {
@@ -310,16 +309,14 @@ struct KeyWatcher : Component {
 };
 
 TEST(InputEngineTest, ComponentsSeeOneStatePerFrame) {
-    TypeRegistry registry;
-    Engine engine(registry);
-    auto& script = engine.AddModule<Input>().UseBackend<ScriptedInput>();
+    SimHarness sim;
     std::vector<long> first, second;
-    SceneObject* object = engine.scene().CreateObject("watchers");
+    SceneObject* object = sim.scene().CreateObject("watchers");
     object->AddComponent<KeyWatcher>()->downFrames = &first;
     object->AddComponent<KeyWatcher>()->downFrames = &second;
-    engine.RunFrame(1.0f / 60.0f);
-    script.Tap(Key::E);
-    for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);
+    sim.Step();
+    sim.input().Tap(Key::E);
+    sim.Step(3);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first, second);
 }
