@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/PlatformTypes.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 #include "platform/Template.h"
@@ -28,7 +29,10 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     RegisterAllTypes(*registry_);
     if (options_.registerTypes) options_.registerTypes(*registry_);
     engine_ = std::make_unique<Engine>(*registry_);
+    input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
+    preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
     InstallContentLoader(*engine_);
+    Random::Seed(options_.seed);
 }
 
 SimHarness::~SimHarness() {
