@@ -2,21 +2,13 @@
 
 #include <cmath>
 
-#include "platform/PlatformTypes.h"
+#include "app/GameTypes.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 #include "platform/Template.h"
 
 namespace ng {
-namespace {
-
-// Every subsystem's registration function, in dependency order.
-void RegisterAllTypes(TypeRegistry& registry) {
-    RegisterPlatformTypes(registry);
-}
-
-}  // namespace
 
 SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     logSubscription_ = Log::Subscribe([this](const LogMessage& m) { log_.push_back(m); });
