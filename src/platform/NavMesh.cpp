@@ -397,20 +397,21 @@ NavPath NavMesh::FindPath(const glm::vec3& start, const glm::vec3& goal) const {
     return path;
 }
 
-bool NavMesh::PlanRoute(NavRoute& route, const glm::vec3& start, const glm::vec3& goal) const {
+NavPathStatus NavMesh::PlanRoute(NavRoute& route, const glm::vec3& start, const glm::vec3& goal) const {
     route.corridor.clear();
     glm::vec3 from, to;
     dtPolyRef startPoly = impl_->Nearest(start, from);
-    dtPolyRef goalPoly = startPoly ? impl_->Nearest(goal, to) : 0;
-    if (goalPoly == 0) return false;
+    if (startPoly == 0) return NavPathStatus::StartOffMesh;
+    dtPolyRef goalPoly = impl_->Nearest(goal, to);
+    if (goalPoly == 0) return NavPathStatus::GoalOffMesh;
     std::vector<dtPolyRef> corridor = impl_->Corridor(startPoly, goalPoly, from, to);
-    if (corridor.empty() || corridor.back() != goalPoly) return false;
+    if (corridor.empty() || corridor.back() != goalPoly) return NavPathStatus::Partial;
     route.position = from;
     route.positionPoly = startPoly;
     route.goal = to;
     route.goalPoly = goalPoly;
     route.corridor.assign(corridor.begin(), corridor.end());
-    return true;
+    return NavPathStatus::Complete;
 }
 
 bool NavMesh::MoveAlong(NavRoute& route, const glm::vec3& target) const {

@@ -88,9 +88,9 @@ class NavMesh {
 
     NavPath FindPath(const glm::vec3& start, const glm::vec3& goal) const;
 
-    // Snaps both ends and finds the corridor between them. False, leaving the route without a
-    // corridor, unless the snapped goal can be reached.
-    bool PlanRoute(NavRoute& route, const glm::vec3& start, const glm::vec3& goal) const;
+    // Snaps both ends and finds the corridor between them. Unless the answer is Complete, the
+    // route is left without a corridor.
+    NavPathStatus PlanRoute(NavRoute& route, const glm::vec3& start, const glm::vec3& goal) const;
     // Moves the route's position toward `target` over the surface (sliding along edges, never
     // crossing them), at the surface's height, and keeps the corridor leading to the goal.
     // False if the route was lost (it then has no corridor).
