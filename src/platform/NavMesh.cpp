@@ -320,6 +320,9 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshInput& input, const NavMesh
         error = "nothing in the geometry is walkable for an agent of this size";
         return nullptr;
     }
+    // Recast lifts the detail samples one cell above the polygons' own corners (which Detour
+    // keeps from the polygon mesh); lowering them makes the surface continuous, on the floor.
+    for (int i = 0; i < detail->nverts; ++i) detail->verts[i * 3 + 1] -= cfg.ch;
     for (int i = 0; i < polys->npolys; ++i)
         polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
 

@@ -124,9 +124,10 @@ void NavMeshAgent::OnFrame() {
 
     float wanted = isStopped ? 0.0f : std::max(speed, 0.0f);
     if (acceleration > 0.0f) {
-        // The fastest speed from which braking still stops at the stopping point.
-        wanted = std::min(wanted, std::sqrt(2.0f * acceleration * toStop));
+        // The fastest speed v from which braking, after this frame's step v * dt, still stops
+        // at the stopping point: v * v = 2 * acceleration * (toStop - v * dt).
         const float change = acceleration * dt;
+        wanted = std::min(wanted, std::sqrt(change * change + 2.0f * acceleration * toStop) - change);
         currentSpeed_ = std::clamp(wanted, currentSpeed_ - change, currentSpeed_ + change);
     } else {
         currentSpeed_ = wanted;
