@@ -12,6 +12,7 @@
 #include "platform/NavigationTypes.h"
 #include "platform/NavigationWorld.h"
 #include "platform/Registry.h"
+#include "support/SimHarness.h"
 
 namespace ng {
 namespace {
@@ -75,9 +76,9 @@ struct NavAgentTest : ::testing::Test {
 };
 
 // Closer to the middle wall than the agent's radius less a cell (the mesh's rounding) allows.
-bool TooCloseToWall(const glm::vec3& p) {
+bool TooCloseToWall(const glm::vec3& p, float agentRadius = 0.3f) {
     glm::vec2 outside = glm::max(glm::abs(glm::vec2(p.x, p.z)) - glm::vec2(0.5f, 4.0f), glm::vec2(0.0f));
-    return glm::length(outside) < 0.3f - 0.15f;
+    return glm::length(outside) < agentRadius - 0.15f;
 }
 
 TEST_F(NavAgentTest, WalksAroundAnObstacleAndStopsWithinItsStoppingDistance) {
@@ -230,6 +231,40 @@ TEST_F(NavAgentTest, KeepsGoingWhenItsObjectIsMovedOrTheMeshIsRebuilt) {
     world.Rebuild();
     WalkOut(*agent, 20.0f, [&] { ASSERT_FALSE(TooCloseToWall(agent->transform().position())); });
     EXPECT_NEAR(glm::distance(agent->transform().position(), goal), 0.0f, 0.01f);
+}
+
+TEST(NavAuthoredSceneTest, BuildsFromAuthoredBoxesAndSettingsAndWalksWithAuthoredFields) {
+    SimHarness sim;
+    // The same floor and wall as above, authored through scale, rotation and box centre; a
+    // wider agent; a fast walker.
+    const char* text = R"({"objects": [
+      {"name": "Navigation", "components": [{"type": "NavMeshSurface", "agentRadius": 0.6}]},
+      {"name": "Ground", "position": [0, -0.25, 0], "scale": [2, 1, 2],
+       "components": [{"type": "NavMeshBox", "size": [10, 0.5, 10]}]},
+      {"name": "Wall", "rotation": [0, 90, 0],
+       "components": [{"type": "NavMeshBox", "size": [8, 2, 1], "center": [0, 1, 0]}]},
+      {"name": "Customer", "position": [-5, 0, 0],
+       "components": [{"type": "NavMeshAgent", "speed": 6, "stoppingDistance": 0.1}]}
+    ]})";
+    ASSERT_TRUE(sim.LoadSceneText(text)) << ::testing::PrintToString(sim.errors());
+    NavMeshAgent* agent = NavMeshAgent::Require(*sim.scene().Find("Customer"));
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->speed, 6.0f);
+
+    const glm::vec3 goal(5, 0, 0);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    bool keptClear = true;
+    // About 15 units of path with speeding up and braking: 3.2 s at 6 units per second, 4.7 s
+    // at the default 3.5.
+    EXPECT_TRUE(sim.RunUntil(
+        [&] {
+            keptClear = keptClear && !TooCloseToWall(agent->transform().position(), 0.6f);
+            return !agent->hasPath();
+        },
+        3.8f));
+    EXPECT_TRUE(keptClear) << "the authored agent radius keeps it farther from the wall";
+    EXPECT_NEAR(glm::distance(agent->transform().position(), goal), 0.1f, 0.01f);
+    EXPECT_TRUE(sim.errors().empty()) << ::testing::PrintToString(sim.errors());
 }
 
 }  // namespace

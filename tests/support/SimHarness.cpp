@@ -1,5 +1,6 @@
 #include "support/SimHarness.h"
 
+#include "platform/NavigationWorld.h"
 #include "platform/PlatformTypes.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -29,6 +30,7 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<Engine>(*registry_);
     input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
     preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
+    engine_->AddModule<NavigationWorld>(*engine_);
     InstallContentLoader(*engine_);
     Random::Seed(options_.seed);
 }
