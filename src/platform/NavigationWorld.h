@@ -7,6 +7,7 @@
 // give; the settings are those of the scene's first NavMeshSurface, or the defaults.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/EngineModule.h"
 #include "platform/NavMesh.h"

@@ -177,6 +177,21 @@ TEST(NavMeshTest, StepsAndRampsFollowTheClimbAndSlopeLimits) {
     EXPECT_GT(steep.length(), 9.0f) << "the steep side is not walked; the way leads round to the ramp";
 }
 
+TEST(NavMeshTest, TrianglesAreSurfacesToWalkOnBesideSolidBoxes) {
+    // The floor as two triangles (as a mesh collider would give it), wound either way.
+    NavMeshInput input;
+    const float h = kFloorHalf;
+    input.AddTriangle({-h, 0, -h}, {h, 0, -h}, {h, 0, h});
+    input.AddTriangle({-h, 0, -h}, {-h, 0, h}, {h, 0, h});
+    Block(input, {0, 0, 0}, {1, 2, 8});
+    auto mesh = Build(input);
+    ASSERT_TRUE(mesh);
+    NavPath path = mesh->FindPath({-5, 0, 0}, {5, 0, 0});
+    ASSERT_TRUE(path.reachesGoal());
+    EXPECT_GT(path.length(), 2.0f * std::hypot(4.5f, 4.0f) + 1.0f);
+    for (const glm::vec3& corner : path.corners) EXPECT_NEAR(corner.y, 0.0f, 0.02f);
+}
+
 TEST(NavMeshTest, UnusableSettingsOrGeometryGiveAnErrorAndNoMesh) {
     struct Case {
         const char* name;
@@ -185,6 +200,8 @@ TEST(NavMeshTest, UnusableSettingsOrGeometryGiveAnErrorAndNoMesh) {
     };
     NavMeshInput wallOnly;
     wallOnly.AddBox(Placed({0, 1, 0}), {0.1f, 1, 3});  // too narrow to stand on
+    NavMeshInput strayIndex = Floor();
+    strayIndex.indices = {0, 1, 2};  // no vertices
     NavMeshSettings zeroCell, flatSlope;
     zeroCell.cellSize = 0.0f;
     flatSlope.maxSlope = 90.0f;
@@ -193,6 +210,7 @@ TEST(NavMeshTest, UnusableSettingsOrGeometryGiveAnErrorAndNoMesh) {
         {"zero cell size", Floor(), zeroCell},
         {"a slope limit of 90 degrees", Floor(), flatSlope},
         {"nothing walkable", wallOnly, {}},
+        {"a triangle without its vertices", strayIndex, {}},
     };
     for (const Case& c : cases) {
         std::string error;
