@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "audio/AudioControlTypes.h"
 #include "platform/PlatformTypes.h"
 
 namespace ng {
@@ -7,6 +8,7 @@ namespace ng {
 void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
     // Game subsystems register here, bottom layer first.
+    RegisterAudioControlTypes(registry);
 }
 
 }  // namespace ng
