@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,7 @@ TEST_F(AudioControlTest, EveryFadeEndsOnExactlyItsTarget) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " in " << c.seconds);
         controller->SetSound(c.from);
         controller->FadeMasterTo(c.to, c.seconds);
+        EXPECT_FALSE(std::isnan(Level(MixerLevel::sound)));
         ASSERT_TRUE(sim.RunUntil([&] { return !controller->tempAudioCor; }, c.seconds + 0.1f));
         EXPECT_EQ(Level(MixerLevel::sound), c.to);
         sim.Step(3);
@@ -291,7 +293,7 @@ TEST_F(AudioControlTest, AmbientVolumeRisesWithThePlayersDistanceUpToTheReach) {
         float distance, divideValue, volume;
     };
     for (const Case c :
-         {Case{0, 2, 0.2f}, Case{1, 2, 0.6f}, Case{2, 2, 1.0f}, Case{7, 2, 1.0f}, Case{3, 0, 1.0f}}) {
+         {Case{0, 2, 0.2f}, Case{1, 2, 0.6f}, Case{2, 2, 1.0f}, Case{7, 2, 1.0f}, Case{0, 0, 1.0f}}) {
         SCOPED_TRACE(testing::Message() << "at " << c.distance << " with reach " << c.divideValue);
         distanceVolume->divideValue = c.divideValue;
         player->transform().SetPosition(point->transform().position() + glm::vec3(0, c.distance, 0));
@@ -306,9 +308,10 @@ TEST_F(AudioControlTest, AmbientVolumeRisesWithThePlayersDistanceUpToTheReach) {
 TEST(AudioControlContent, TheShippedOneShotTemplatesPlayTheirRecipes) {
     SimHarness sim;
     ASSERT_TRUE(sim.LoadSceneText(R"({"objects": [{"name": "Audio", "components": [{
-        "type": "AudioController", "myMixer": "audio/GameMixer",
+        "type": "AudioController", "myMixer": "audio/GameMixer.json",
         "grabObjectCombineSound": "CombineSound", "dialogLetterTick": "DialogLetterTick",
-        "dropSound": "DropSound"}]}]})"));
+        "dropSound": "DropSound"}]}]})"))
+        << testing::PrintToString(sim.errors());
     sim.Step();
     ASSERT_TRUE(AudioController::instance);
     AudioController::instance->SpawnCombineSoundAtPos({0, 1, 0});
