@@ -38,6 +38,7 @@ const VoiceSettings* AudioDevice::Heard(const AudioSource& source) const {
 
 void AudioDevice::Play(AudioSource& source) {
     Stop(source);
+    UpdateListener();  // the listener may have moved since the last frame ended
     const VoiceSettings settings = SettingsFor(source);
     const int voice = output_->Start(source.clip, settings);
     if (!voice) return;

@@ -4,6 +4,7 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 
 namespace ng {
@@ -32,6 +33,13 @@ float AudioSource::Attenuation(float distance) const {
     if (rolloff == Rolloff::Linear)
         return farthest > nearest ? 1.0f - (d - nearest) / (farthest - nearest) : 1.0f;
     return nearest / d;
+}
+
+void AudioSource::OnCreate() {
+    if (output.mixer && output.mixer->FindGroup(output.group) < 0)
+        Log::Error("sound source: mixer " + output.mixer->name() + " has no group \"" + output.group +
+                       "\"; the sound goes straight to the output",
+                   &object());
 }
 
 void AudioSource::OnActivate() {

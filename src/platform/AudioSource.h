@@ -44,6 +44,7 @@ class AudioSource : public Component {
     // The distance attenuation (0..1) at `distance` from the listener, before the spatial blend.
     float Attenuation(float distance) const;
 
+    void OnCreate() override;  // reports an output group its mixer does not have
     void OnActivate() override;
     void OnDeactivate() override;
     void OnDestroyed() override;
