@@ -10,8 +10,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/ContentValue.h"
 #include "platform/Engine.h"
-#include "platform/PlatformTypes.h"
-#include "platform/RegisterAudioTypes.h"
+#include "app/GameTypes.h"
 #include "platform/Registry.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -58,8 +57,7 @@ void CheckJson(const std::string& path, std::vector<std::string>& errors) {
 
 int main() {
     TypeRegistry registry;
-    RegisterPlatformTypes(registry);
-    RegisterAudioTypes(registry);
+    RegisterAllTypes(registry);
     Engine engine(registry);
 
     std::vector<std::string> errors;
