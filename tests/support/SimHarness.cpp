@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GameTypes.h"
+#include "platform/AudioDevice.h"
 #include "platform/NavigationWorld.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -25,6 +26,7 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
     preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
     engine_->AddModule<NavigationWorld>(*engine_);
+    engine_->AddModule<AudioDevice>(AudioBackendKind::None);
     InstallContentLoader(*engine_);
     Random::Seed(options_.seed);
 }
