@@ -2,6 +2,7 @@
 // A collider made from a mesh's triangles. Convex, it is the convex hull of the mesh's points and
 // may belong to any body; not convex, it is the exact triangle surface, which only static
 // colliders and kinematic bodies may use (a moving body gets the hull and an error line).
+// Without a mesh it collides with nothing.
 #include <memory>
 
 #include "platform/Collider.h"

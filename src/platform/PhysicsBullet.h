@@ -51,6 +51,7 @@ struct ColliderEntry : PhysicsEntry {
     std::uint64_t id = 0;
     bool trigger = false;  // as built
     bool mover = false;
+    bool toldHull = false;  // the error about a moving triangle surface was logged
     BodyEntry* body = nullptr;  // the body it moves with
     int part = -1;              // index among the body's parts when it is part of the body's shape
     std::unique_ptr<btCollisionShape> shape;
@@ -171,6 +172,7 @@ struct PhysicsWorldImpl {
     // Internals.
     BodyEntry* NearestBody(const Collider& collider) const;
     void Attach(ColliderEntry& entry, BodyEntry* body);
+    void Link(ColliderEntry& entry, BodyEntry* body);
     void Detach(ColliderEntry& entry);
     void BuildShape(ColliderEntry& entry);
     void AddStandalone(ColliderEntry& entry);

@@ -76,8 +76,7 @@ void PhysicsWorldImpl::BuildShape(ColliderEntry& entry) {
             break;
     }
 
-    if (!s.mesh || s.mesh->positions.size() < 3) {
-        Log::Error("Mesh collider has no mesh; it collides with nothing.", object);
+    if (!s.mesh || s.mesh->positions.size() < 3) {  // not given yet
         entry.shape = std::make_unique<btEmptyShape>();
         return;
     }

@@ -176,13 +176,19 @@ void PhysicsWorldImpl::Rebuild(Collider& collider) {
 
 void PhysicsWorldImpl::Attach(ColliderEntry& entry, BodyEntry* body) {
     Detach(entry);
+    Link(entry, body);
+    if (entry.part >= 0) RebuildBody(*body);
+}
+
+// Joins the collider to the body (or to none) and adds it to the world, except that the body's
+// shape is left for the caller to rebuild.
+void PhysicsWorldImpl::Link(ColliderEntry& entry, BodyEntry* body) {
     entry.body = body;
     entry.trigger = entry.collider->isTrigger() && !entry.mover;
     RecordAncestry(entry);
     if (body && !entry.trigger) {
         entry.part = int(body->parts.size());
         body->parts.push_back(&entry);
-        RebuildBody(*body);
         return;
     }
     if (body) body->riders.push_back(&entry);
@@ -268,7 +274,10 @@ void PhysicsWorldImpl::Register(RigidBody& rb) {
     bodies.push_back(std::move(entry));
 
     for (Collider* c : rb.object().GetComponentsInChildren<Collider>())
-        if (ColliderEntry* ce = c->entry_; ce && !ce->mover && NearestBody(*c) == &body) Attach(*ce, &body);
+        if (ColliderEntry* ce = c->entry_; ce && !ce->mover && NearestBody(*c) == &body) {
+            Detach(*ce);
+            Link(*ce, &body);
+        }
     RebuildBody(body);
     if (body.dynamic()) {
         body.rigid->setLinearVelocity(ToBt(rb.velocity_));
