@@ -88,6 +88,7 @@ struct Sweep {
     glm::vec3 reached{0.0f};
     bool hit = false;
     glm::vec3 normal{0.0f};
+    glm::vec3 point{0.0f};
 };
 
 void PlaceCapsule(PhysicsWorldImpl& impl, ColliderEntry& self, const glm::vec3& center) {
@@ -96,15 +97,18 @@ void PlaceCapsule(PhysicsWorldImpl& impl, ColliderEntry& self, const glm::vec3& 
 }
 
 // Moves the capsule centre through the world: up (the rise plus the step lift), sideways with
-// sliding, then down (the lift back plus the fall). Landing higher than the start on a slope
-// steeper than the limit means the lift climbed something not walkable; the caller then walks
-// again without a lift.
+// sliding, then down (the lift back plus the fall). A lifted walk that lands on a slope steeper
+// than the limit, or on something higher than the lift above the capsule's bottom (the round
+// bottom rides up edges), climbed what it must not; the caller then walks again without a lift.
 struct CharacterWalk {
     PhysicsWorldImpl& impl;
     ColliderEntry& self;
     float skin;
-    float minFloorY;  // cosine of the slope limit
+    float minFloorY;   // cosine of the slope limit
+    float halfHeight;  // centre to the capsule's bottom
 
+    // Sweeps a skin width further than asked, so a surface within the skin counts as touched,
+    // and stops a skin width short of what it meets (measured along that surface's normal).
     Sweep SweepBy(const glm::vec3& from, const glm::vec3& delta) const {
         Sweep result{from + delta};
         const float length = glm::length(delta);
@@ -112,16 +116,20 @@ struct CharacterWalk {
             result.reached = from;
             return result;
         }
-        const btVector3 a = ToBt(from), b = ToBt(from + delta);
+        const glm::vec3 direction = delta / length;
+        const float reach = length + skin;
+        const btVector3 a = ToBt(from), b = ToBt(from + direction * reach);
         MoverSweep callback(impl, self, a, b);
         impl.world.convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()),
                                    btTransform(btQuaternion::getIdentity(), a),
                                    btTransform(btQuaternion::getIdentity(), b), callback);
         if (!callback.hasHit()) return result;
-        const float travel = std::max(0.0f, callback.m_closestHitFraction * length - skin);
-        result.reached = from + delta * (travel / length);
         result.hit = true;
         result.normal = ToGlm(callback.m_hitNormalWorld);
+        result.point = ToGlm(callback.m_hitPointWorld);
+        const float facing = std::max(-glm::dot(direction, result.normal), 0.5f);
+        const float travel = std::clamp(callback.m_closestHitFraction * reach - skin / facing, 0.0f, length);
+        result.reached = from + direction * travel;
         return result;
     }
 
@@ -219,13 +227,29 @@ std::uint32_t CharacterMover::Move(const glm::vec3& delta) {
     PhysicsWorldImpl& impl = physicsWorld()->impl();
     impl.PlaceStandalone(*self);  // code may have moved the object since the last step
     const glm::vec3 origin = ToGlm(self->object->getWorldTransform().getOrigin());
-    const CharacterWalk walk{impl, *self, std::max(0.0f, skinWidth_), std::cos(glm::radians(slopeLimit_))};
+    const auto& capsule = *static_cast<const btCapsuleShape*>(self->shape.get());
+    const CharacterWalk walk{impl, *self, std::max(0.0f, skinWidth_), std::cos(glm::radians(slopeLimit_)),
+                             capsule.getHalfHeight() + capsule.getRadius()};
 
     const glm::vec3 start = walk.Depenetrate(origin);
+    const float lift = std::max(0.0f, stepOffset_);
     std::uint32_t flags = None;
     bool climbedSteep = false;
-    glm::vec3 end = walk.Walk(start, delta, std::max(0.0f, stepOffset_), flags, climbedSteep);
-    if (climbedSteep) end = walk.Walk(start, delta, 0.0f, flags, climbedSteep);
+    glm::vec3 end = walk.Walk(start, delta, lift, flags, climbedSteep);
+    // The lift may have lifted the head into something low ahead, or onto a slope too steep:
+    // then walking flat is tried too, and whichever goes further wins.
+    if (lift > 0.0f && (climbedSteep || (flags & Sides))) {
+        std::uint32_t flatFlags = None;
+        bool unused = false;
+        const glm::vec3 flat = walk.Walk(start, delta, 0.0f, flatFlags, unused);
+        const auto across = [&](const glm::vec3& p) {
+            return glm::length(glm::vec2(p.x - start.x, p.z - start.z));
+        };
+        if (climbedSteep || across(flat) > across(end) + kMinMove) {
+            end = flat;
+            flags = flatFlags;
+        }
+    }
 
     Transform& t = transform();
     t.SetPosition(t.position() + (end - origin));

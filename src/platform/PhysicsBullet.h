@@ -51,7 +51,7 @@ struct ColliderEntry : PhysicsEntry {
     std::uint64_t id = 0;
     bool trigger = false;  // as built
     bool mover = false;
-    bool toldHull = false;  // the error about a moving triangle surface was logged
+    bool toldHull = false;      // the error about a moving triangle surface was logged
     BodyEntry* body = nullptr;  // the body it moves with
     int part = -1;              // index among the body's parts when it is part of the body's shape
     std::unique_ptr<btCollisionShape> shape;

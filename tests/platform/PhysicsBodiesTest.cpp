@@ -98,11 +98,11 @@ TEST_F(PhysicsBodies, InterpolationDrawsBetweenTheLastTwoSteps) {
     SceneObject* steam = Object("steam", {0, 1, 0}, &body->transform());
     body->SetInterpolation(RigidBody::Interpolation::Interpolate);
     body->SetVelocity({1, 0, 0});
-    engine.RunFrame(0.02f);   // one step: 0 -> 0.02
-    engine.RunFrame(0.01f);   // half a step into the next
+    engine.RunFrame(0.02f);  // one step: 0 -> 0.02
+    engine.RunFrame(0.01f);  // half a step into the next
     EXPECT_NEAR(body->renderPosition().x, 0.01f, 1e-4f);
     EXPECT_NEAR(body->transform().position().x, 0.02f, 1e-5f);
-    engine.RunFrame(0.02f);   // one step (0.02 -> 0.04), half a step left over
+    engine.RunFrame(0.02f);  // one step (0.02 -> 0.04), half a step left over
     EXPECT_NEAR(body->renderPosition().x, 0.03f, 1e-4f);
     const glm::mat4 drawn = RigidBody::RenderMatrix(steam->transform());
     EXPECT_NEAR(drawn[3].x, 0.03f, 1e-4f);
@@ -115,7 +115,7 @@ TEST_F(PhysicsBodies, InterpolationDrawsBetweenTheLastTwoSteps) {
 // A channel open at the top: floor at y 0 between walls at x = -1 and 1, 1 high.
 std::shared_ptr<MeshData> Channel() {
     auto mesh = std::make_shared<MeshData>();
-    mesh->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1},   // floor
+    mesh->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1},  {-1, 0, 1},  // floor
                        {-1, 1, -1}, {-1, 1, 1}, {1, 1, -1}, {1, 1, 1}};  // wall tops
     mesh->indices = {0, 2, 1, 0, 3, 2, 0, 4, 5, 0, 5, 3, 1, 2, 7, 1, 7, 6};
     return mesh;

@@ -39,8 +39,8 @@ TEST_F(PhysicsContacts, StayGoesOnWhileTheBodySleepsAndOrderFollowsCreation) {
     EXPECT_TRUE(first->IsSleeping());
     grill->calls.clear();
     Steps(3);
-    EXPECT_EQ(grill->calls, (std::vector<std::string>{"stay first", "stay second", "stay first", "stay second",
-                                                      "stay first", "stay second"}));
+    EXPECT_EQ(grill->calls, (std::vector<std::string>{"stay first", "stay second", "stay first",
+                                                      "stay second", "stay first", "stay second"}));
 }
 
 enum class Ending { DisableItemCollider, DestroyItem, DeactivateItem, TriggerTurnsSolid, DisableTrigger };
@@ -56,11 +56,21 @@ TEST_P(PhysicsTriggerEnding, EndsThePairWithOneExitAndNoMoreStays) {
     volume->calls.clear();
 
     switch (GetParam()) {
-        case Ending::DisableItemCollider: item->object().GetComponent<BoxCollider>()->SetEnabled(false); break;
-        case Ending::DestroyItem: scene.Destroy(&item->object()); break;
-        case Ending::DeactivateItem: item->object().SetActive(false); break;
-        case Ending::TriggerTurnsSolid: volumeObject->GetComponent<BoxCollider>()->SetTrigger(false); break;
-        case Ending::DisableTrigger: volumeObject->GetComponent<BoxCollider>()->SetEnabled(false); break;
+        case Ending::DisableItemCollider:
+            item->object().GetComponent<BoxCollider>()->SetEnabled(false);
+            break;
+        case Ending::DestroyItem:
+            scene.Destroy(&item->object());
+            break;
+        case Ending::DeactivateItem:
+            item->object().SetActive(false);
+            break;
+        case Ending::TriggerTurnsSolid:
+            volumeObject->GetComponent<BoxCollider>()->SetTrigger(false);
+            break;
+        case Ending::DisableTrigger:
+            volumeObject->GetComponent<BoxCollider>()->SetEnabled(false);
+            break;
     }
     Steps(1);  // a destroy takes effect at the frame's end, after this frame's stay
     std::erase(volume->calls, "stay item");
@@ -70,8 +80,9 @@ TEST_P(PhysicsTriggerEnding, EndsThePairWithOneExitAndNoMoreStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTriggerEnding,
-                         ::testing::Values(Ending::DisableItemCollider, Ending::DestroyItem, Ending::DeactivateItem,
-                                           Ending::TriggerTurnsSolid, Ending::DisableTrigger));
+                         ::testing::Values(Ending::DisableItemCollider, Ending::DestroyItem,
+                                           Ending::DeactivateItem, Ending::TriggerTurnsSolid,
+                                           Ending::DisableTrigger));
 
 TEST_F(PhysicsContacts, CollisionEntryReportsTheOtherSideOnce) {
     auto* floor = StaticBox("floor", {0, -0.5f, 0}, {10, 1, 10})->AddComponent<ContactLog>();
@@ -125,7 +136,8 @@ TEST_P(PhysicsFastBody, ContinuousDetectionStopsAThrownKnifeAtAThinWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, PhysicsFastBody,
-                         ::testing::Values(RigidBody::DetectionMode::Discrete, RigidBody::DetectionMode::Continuous));
+                         ::testing::Values(RigidBody::DetectionMode::Discrete,
+                                           RigidBody::DetectionMode::Continuous));
 
 TEST_F(PhysicsContacts, LayerMatrixDecidesAndLayerChangesTakeEffectAtOnce) {
     StaticBox("floor", {0, -0.5f, 0}, {10, 1, 10});

@@ -83,7 +83,8 @@ TEST_F(PhysicsQueries, OverlapsFindRotatedBoxesAndFollowLayersAtOnce) {
     // A thin query box turned along the plank reaches it; unturned, it stops short.
     const glm::quat turned = QuatFromEuler({0, 45, 0});
     EXPECT_EQ(Physics::OverlapBox({2.2f, 0, -2.2f}, {1.5f, 0.05f, 0.05f}).size(), 0u);
-    EXPECT_EQ(Physics::OverlapBox(end + turned * glm::vec3(1.4f, 0, 0), {1.5f, 0.05f, 0.05f}, turned).size(), 1u);
+    EXPECT_EQ(Physics::OverlapBox(end + turned * glm::vec3(1.4f, 0, 0), {1.5f, 0.05f, 0.05f}, turned).size(),
+              1u);
 
     EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 0.1f).size(), 1u);
     EXPECT_TRUE(Physics::OverlapSphere({5, 0, 0}, 0.1f, Physics::kAllLayers, QueryTriggers::Ignore).empty());

@@ -50,8 +50,8 @@ struct PhysicsScene : ::testing::Test {
         return o;
     }
     // A unit-mass box body; without gravity unless asked.
-    RigidBody* BoxBody(const std::string& name, const glm::vec3& position, const glm::vec3& size = glm::vec3(0.2f),
-                       bool gravity = false) {
+    RigidBody* BoxBody(const std::string& name, const glm::vec3& position,
+                       const glm::vec3& size = glm::vec3(0.2f), bool gravity = false) {
         SceneObject* o = Object(name, position);
         o->AddComponent<BoxCollider>()->SetSize(size);
         auto* body = o->AddComponent<RigidBody>();
