@@ -1,0 +1,74 @@
+#include "support/SimHarness.h"
+
+#include <cmath>
+
+#include "app/GameTypes.h"
+#include "platform/NavigationWorld.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/SceneLoader.h"
+#include "platform/Template.h"
+
+namespace ng {
+
+SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
+    logSubscription_ = Log::Subscribe([this](const LogMessage& m) { log_.push_back(m); });
+    Log::SetEcho(options_.echoLog);
+    // Each harness reads content afresh: tests may point the content folder elsewhere.
+    Resources::ClearCache();
+    ClearTemplateCache();
+
+    registry_ = std::make_unique<TypeRegistry>();
+    RegisterAllTypes(*registry_);
+    if (options_.registerTypes) options_.registerTypes(*registry_);
+    engine_ = std::make_unique<Engine>(*registry_);
+    input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
+    preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
+    engine_->AddModule<NavigationWorld>(*engine_);
+    InstallContentLoader(*engine_);
+    Random::Seed(options_.seed);
+}
+
+SimHarness::~SimHarness() {
+    engine_.reset();
+    ClearTemplateCache();
+    Log::Unsubscribe(logSubscription_);
+    Log::SetEcho(true);
+}
+
+bool SimHarness::LoadScene(const std::string& name) {
+    return engine_->LoadSceneNow(name);
+}
+
+bool SimHarness::LoadSceneText(std::string_view text, std::string_view source) {
+    return ng::LoadSceneText(scene(), text, source);
+}
+
+void SimHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->RunFrame(options_.frameSeconds);
+}
+
+bool SimHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
+    // Whole frames, counted without float drift: 0.25 s at 60 frames a second is 15 frames.
+    const long frames = std::lround(std::ceil(seconds / options_.frameSeconds - 1e-3f));
+    for (long frame = 0; !condition(); ++frame) {
+        if (frame >= frames) return false;
+        Step();
+    }
+    return true;
+}
+
+std::vector<std::string> SimHarness::errors() const {
+    std::vector<std::string> lines;
+    for (const LogMessage& m : log_)
+        if (m.level == LogLevel::Error) lines.push_back(m.text);
+    return lines;
+}
+
+bool SimHarness::LogContains(std::string_view text) const {
+    for (const LogMessage& m : log_)
+        if (m.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace ng
