@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/AnimationClip.h"
+#include "platform/AnimationTypes.h"
 #include "platform/ContentValue.h"
 #include "platform/Engine.h"
+#include "platform/Mesh.h"
 #include "platform/PlatformTypes.h"
 #include "platform/Registry.h"
 #include "platform/Resources.h"
@@ -27,6 +30,20 @@ bool IsSceneOrTemplate(const std::string& path) {
     return path.starts_with("scenes/") || path.starts_with("templates/");
 }
 
+// Assets whose whole reading is checked here (building meshes, clips), not only their syntax.
+bool IsBuiltAsset(const std::string& path) {
+    return path.starts_with("meshes/") || path.starts_with("animations/");
+}
+
+template <Asset T>
+void CheckAssets(std::string_view folder, std::size_t& files, std::vector<std::string>& errors) {
+    for (const std::string& path : Resources::List(folder, ".json")) {
+        ++files;
+        std::string error;
+        if (!Resources::Load<T>(path, &error)) errors.push_back(error);
+    }
+}
+
 void CheckJson(const std::string& path, std::vector<std::string>& errors) {
     std::string text, error;
     if (!Resources::ReadText(path, text, error)) {
@@ -44,6 +61,7 @@ void CheckJson(const std::string& path, std::vector<std::string>& errors) {
 int main() {
     TypeRegistry registry;
     RegisterPlatformTypes(registry);
+    RegisterAnimationTypes(registry);
     Engine engine(registry);
 
     std::vector<std::string> errors;
@@ -61,9 +79,11 @@ int main() {
         const TemplateLookup lookup = FindTemplateFile(engine.scene(), StemOf(path, "templates"));
         errors.insert(errors.end(), lookup.errors.begin(), lookup.errors.end());
     }
+    CheckAssets<Mesh>("meshes", files, errors);
+    CheckAssets<AnimationClip>("animations", files, errors);
     // Other JSON assets are read by their own types when used; here they must at least parse.
     for (const std::string& path : Resources::List("", ".json")) {
-        if (IsSceneOrTemplate(path)) continue;
+        if (IsSceneOrTemplate(path) || IsBuiltAsset(path)) continue;
         ++files;
         CheckJson(path, errors);
     }

@@ -1,5 +1,7 @@
 #include "support/SimHarness.h"
 
+#include "platform/AnimationModule.h"
+#include "platform/AnimationTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -11,6 +13,7 @@ namespace {
 // Every subsystem's registration function, in dependency order.
 void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
+    RegisterAnimationTypes(registry);
 }
 
 }  // namespace
@@ -26,6 +29,7 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     RegisterAllTypes(*registry_);
     if (options_.registerTypes) options_.registerTypes(*registry_);
     engine_ = std::make_unique<Engine>(*registry_);
+    engine_->AddModule<AnimationModule>();
     InstallContentLoader(*engine_);
 }
 
