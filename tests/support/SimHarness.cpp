@@ -3,6 +3,7 @@
 #include "platform/AnimationModule.h"
 #include "platform/AnimationTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 #include "platform/Template.h"
@@ -29,8 +30,11 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     RegisterAllTypes(*registry_);
     if (options_.registerTypes) options_.registerTypes(*registry_);
     engine_ = std::make_unique<Engine>(*registry_);
+    input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
+    preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
     engine_->AddModule<AnimationModule>();
     InstallContentLoader(*engine_);
+    Random::Seed(options_.seed);
 }
 
 SimHarness::~SimHarness() {
