@@ -17,7 +17,8 @@ std::vector<ParticleSystem*>& ActiveList() {
     return systems;
 }
 
-// Each system gets its own stream of random numbers, the same in every run.
+// Each system draws from a stream of its own, the same in every run, and apart from the game's
+// Random so that effects never shift the draws gameplay depends on.
 unsigned NextSeed() {
     static unsigned next = 1;
     return next++;
