@@ -228,7 +228,10 @@ void LoadContext::LeaveField() {
 std::string FormatContentError(std::string_view file, int line, std::string_view objectPath,
                                std::string_view fieldPath, std::string_view message) {
     std::string text(file);
-    if (line > 0) text += ":" + std::to_string(line);
+    if (line > 0) {
+        text += ':';
+        text += std::to_string(line);
+    }
     for (std::string_view part : {objectPath, fieldPath})
         if (!part.empty()) {
             if (!text.empty()) text += ": ";
@@ -393,7 +396,7 @@ void ReadAuthoredListeners(const ContentValue& v, std::vector<AuthoredListener>&
     // Sized up front: resolution later writes into these entries by address.
     out.assign(v.items.size(), AuthoredListener{});
     for (std::size_t i = 0; i < v.items.size(); ++i) {
-        FieldScope item(ctx, "[" + std::to_string(i) + "]");
+        FieldScope item(ctx, ItemField(i));
         ReadListener(v.items[i], out[i], ctx);
     }
     // An entry that failed to read keeps its slot (pending resolutions write into the slots by

@@ -61,6 +61,15 @@ class LoadContext {
     std::vector<std::size_t> fieldStarts_;
 };
 
+// The field name of list item i, "[i]". (Built by appending: GCC 12 at -O3 warns falsely about
+// "[" + std::string.)
+inline std::string ItemField(std::size_t i) {
+    std::string name(1, '[');
+    name += std::to_string(i);
+    name += ']';
+    return name;
+}
+
 class FieldScope {
   public:
     FieldScope(LoadContext& ctx, std::string_view name) : ctx_(ctx) { ctx.EnterField(name); }
@@ -186,7 +195,7 @@ void ReadValue(const ContentValue& v, std::vector<T>& out, LoadContext& ctx) {
     out.clear();
     out.resize(v.items.size());
     for (std::size_t i = 0; i < v.items.size(); ++i) {
-        FieldScope item(ctx, "[" + std::to_string(i) + "]");
+        FieldScope item(ctx, ItemField(i));
         if constexpr (std::is_same_v<T, bool>) {
             bool b = false;
             ReadValue(v.items[i], b, ctx);
