@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "platform/AnimationClip.h"
-#include "platform/AnimationTypes.h"
 #include "platform/ContentValue.h"
 #include "platform/Engine.h"
 #include "platform/Mesh.h"
-#include "platform/PlatformTypes.h"
+#include "app/GameTypes.h"
 #include "platform/Registry.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -60,8 +59,7 @@ void CheckJson(const std::string& path, std::vector<std::string>& errors) {
 
 int main() {
     TypeRegistry registry;
-    RegisterPlatformTypes(registry);
-    RegisterAnimationTypes(registry);
+    RegisterAllTypes(registry);
     Engine engine(registry);
 
     std::vector<std::string> errors;

@@ -58,7 +58,7 @@ void ReadTracks(const ContentValue& v, AnimationClip& clip, float& lastTime, Loa
         AnimationTrack track{part.key};
         float previous = 0.0f;
         for (std::size_t i = 0; i < part.value.items.size(); ++i) {
-            FieldScope item(ctx, ItemField(i));
+            FieldScope item(ctx, ItemName(i));
             float time = 0.0f;
             ReadKey(part.value.items[i], track, time, ctx);
             if (time < previous) ctx.Error(part.value.items[i], "keys must be in time order");

@@ -61,14 +61,8 @@ class LoadContext {
     std::vector<std::size_t> fieldStarts_;
 };
 
-// The field name of list item i, "[i]". (Built by appending: GCC 12 at -O3 warns falsely about
-// "[" + std::string.)
-inline std::string ItemField(std::size_t i) {
-    std::string name(1, '[');
-    name += std::to_string(i);
-    name += ']';
-    return name;
-}
+// "[2]": the field name of a list item.
+std::string ItemName(std::size_t index);
 
 class FieldScope {
   public:
@@ -195,7 +189,7 @@ void ReadValue(const ContentValue& v, std::vector<T>& out, LoadContext& ctx) {
     out.clear();
     out.resize(v.items.size());
     for (std::size_t i = 0; i < v.items.size(); ++i) {
-        FieldScope item(ctx, ItemField(i));
+        FieldScope item(ctx, ItemName(i));
         if constexpr (std::is_same_v<T, bool>) {
             bool b = false;
             ReadValue(v.items[i], b, ctx);

@@ -1,0 +1,14 @@
+#include "app/GameTypes.h"
+
+#include "platform/AnimationTypes.h"
+#include "platform/PlatformTypes.h"
+
+namespace ng {
+
+void RegisterAllTypes(TypeRegistry& registry) {
+    RegisterPlatformTypes(registry);
+    RegisterAnimationTypes(registry);
+    // Game subsystems register here, bottom layer first.
+}
+
+}  // namespace ng
