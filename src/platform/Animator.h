@@ -8,6 +8,7 @@
 // SetLookAtWeight; the module then turns the head part toward that point. The weight holds for
 // one pass only, so a component that stops setting it lets the head go back to its animation.
 //
+// Clip events fire for the state playing, or, during a cross-fade, for the state faded into.
 // One layer only (index 0; -1 means the default layer too).
 #include <memory>
 #include <string>
