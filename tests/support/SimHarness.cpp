@@ -4,6 +4,7 @@
 
 #include "app/GameTypes.h"
 #include "platform/AnimationModule.h"
+#include "platform/NavigationWorld.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -24,6 +25,7 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<Engine>(*registry_);
     input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
     preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
+    engine_->AddModule<NavigationWorld>(*engine_);
     engine_->AddModule<AnimationModule>();
     InstallContentLoader(*engine_);
     Random::Seed(options_.seed);
