@@ -1,12 +1,13 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/Registry.h"
+#include "platform/RenderTypes.h"
 
 namespace ng {
 
 void RegisterPlatformTypes(TypeRegistry& registry) {
     // Engine components add themselves here as they arrive: registry.Add<Collider>("Collider")...
-    (void)registry;
+    RegisterRenderTypes(registry);
 }
 
 }  // namespace ng

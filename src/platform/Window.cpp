@@ -3,6 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace ng {
 
@@ -25,6 +31,21 @@ void RequestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+// Mesa's drivers keep allocations in their own globals and are unloaded when the context goes.
+// The leak checker then sees memory that no loaded module points to any more, from a module it
+// can no longer name, so a suppression cannot match. Sanitizer builds keep the drivers loaded.
+void PinGraphicsDrivers() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 }  // namespace
@@ -54,6 +75,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
                 SDL_GetError();
         return nullptr;
     }
+    PinGraphicsDrivers();
     self->fullScreen_ = options.fullScreen;
     self->SetVSync(options.vSync);
     return self;
