@@ -12,7 +12,7 @@ namespace ng {
 bool ReadAssetDocument(const std::string& path, ContentValue& root, std::string& error);
 
 class AssetLoadContext : public LoadContext {
-public:
+  public:
     explicit AssetLoadContext(std::string path) : path_(std::move(path)) {}
     void Error(const ContentValue& at, const std::string& message) override;
     void ResolveObject(const ContentValue& path, std::function<void(SceneObject*)> assign) override;
@@ -23,7 +23,7 @@ public:
     // All errors, one a line.
     std::string message() const;
 
-private:
+  private:
     std::string path_;
     std::vector<std::string> errors_;
 };

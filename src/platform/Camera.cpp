@@ -20,7 +20,9 @@ std::vector<Camera*>& Cameras() {
 
 Camera::Camera() : volumeStack_(std::make_unique<VolumeStack>()) {}
 
-Camera::~Camera() { std::erase(Cameras(), this); }
+Camera::~Camera() {
+    std::erase(Cameras(), this);
+}
 
 void Camera::OnActivate() {
     auto& cameras = Cameras();
@@ -31,24 +33,34 @@ void Camera::OnActivate() {
     cameras.insert(at, this);
 }
 
-void Camera::OnDeactivate() { std::erase(Cameras(), this); }
+void Camera::OnDeactivate() {
+    std::erase(Cameras(), this);
+}
 
 Camera* Camera::main() {
     const auto& cameras = Cameras();
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return Cameras();
+}
 
-int Camera::pixelWidth() const { return targetSize_.x > 0 ? targetSize_.x : Screen::width(); }
-int Camera::pixelHeight() const { return targetSize_.y > 0 ? targetSize_.y : Screen::height(); }
+int Camera::pixelWidth() const {
+    return targetSize_.x > 0 ? targetSize_.x : Screen::width();
+}
+int Camera::pixelHeight() const {
+    return targetSize_.y > 0 ? targetSize_.y : Screen::height();
+}
 int Camera::scaledPixelWidth() const {
     return std::max(1, int(float(pixelWidth()) * std::clamp(renderScale, 0.05f, 2.0f) + 0.5f));
 }
 int Camera::scaledPixelHeight() const {
     return std::max(1, int(float(pixelHeight()) * std::clamp(renderScale, 0.05f, 2.0f) + 0.5f));
 }
-float Camera::aspect() const { return float(std::max(1, pixelWidth())) / float(std::max(1, pixelHeight())); }
+float Camera::aspect() const {
+    return float(std::max(1, pixelWidth())) / float(std::max(1, pixelHeight()));
+}
 
 glm::mat4 Camera::viewMatrix() const {
     // Our world has +z forward and +x right (left-handed); GL's view space looks down -z. The
@@ -62,7 +74,8 @@ glm::mat4 Camera::viewMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
     float nearPlane = std::max(nearClipPlane, 1e-4f);
     float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
-    return glm::perspective(glm::radians(std::clamp(fieldOfView, 1e-3f, 179.0f)), aspect(), nearPlane, farPlane);
+    return glm::perspective(glm::radians(std::clamp(fieldOfView, 1e-3f, 179.0f)), aspect(), nearPlane,
+                            farPlane);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
@@ -107,6 +120,8 @@ Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
 }
 
-VolumeStack& Camera::volumeStack() { return *volumeStack_; }
+VolumeStack& Camera::volumeStack() {
+    return *volumeStack_;
+}
 
 }  // namespace ng

@@ -27,7 +27,7 @@ struct Ray {
 enum class CameraClearFlags { Skybox, SolidColor, DepthOnly, Nothing };
 
 class Camera : public Component {
-public:
+  public:
     Camera();
     ~Camera() override;
 
@@ -78,7 +78,7 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-private:
+  private:
     glm::ivec2 targetSize_{0, 0};
     std::unique_ptr<VolumeStack> volumeStack_;
 };

@@ -58,7 +58,9 @@ std::shared_ptr<Material> BuiltIn(const char* shaderName) {
     return material;
 }
 
-float SceneTime() { return Engine::exists() ? Engine::current().clock().time : 0.0f; }
+float SceneTime() {
+    return Engine::exists() ? Engine::current().clock().time : 0.0f;
+}
 
 }  // namespace
 
@@ -73,9 +75,9 @@ struct GlRenderer::State : RenderContext {
     std::size_t particleQuadCapacity = 0;
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     GLuint shadowFbo = 0, shadowMap = 0;
-    GlTarget cameraTarget;  // colour and depth of the camera being drawn
+    GlTarget cameraTarget;      // colour and depth of the camera being drawn
     GLuint cameraColorFbo = 0;  // the same colour alone, for copies that read the depth
-    GlTarget mask;           // outline mask; shares the camera's depth
+    GlTarget mask;              // outline mask; shares the camera's depth
     GlTarget screen;
     std::vector<Temporary> temporaries;
     std::vector<GlobalValue> globals;
@@ -102,7 +104,8 @@ struct GlRenderer::State : RenderContext {
     GLuint ResolveImage(const RenderTargetId& id);
     const GlTarget* ResolveTarget(const RenderTargetId& id);
     void UploadInstances(const std::vector<DrawItem>& items);
-    void DrawRuns(const std::vector<DrawItem>& items, const std::vector<DrawRun>& runs, const Material* override);
+    void DrawRuns(const std::vector<DrawItem>& items, const std::vector<DrawRun>& runs,
+                  const Material* override);
     void FullScreen(const Material& material, int pass, GLuint source);
     void Blit(const RenderCommand& c);
     void FillFrame(FrameBlock& block, const CameraView* camera, const glm::mat4& viewProjection);
@@ -123,7 +126,8 @@ GlRenderer::State::~State() {
     glDeleteTextures(1, &shadowMap);
 }
 
-GlRenderer::GlRenderer(Window& window) : gl_(std::make_unique<State>(*this, window.isGles())), window_(window) {
+GlRenderer::GlRenderer(Window& window)
+    : gl_(std::make_unique<State>(*this, window.isGles())), window_(window) {
     State& s = *gl_;
     GLuint buffers[7];
     glGenBuffers(7, buffers);
@@ -179,8 +183,8 @@ GlRenderer::GlRenderer(Window& window) : gl_(std::make_unique<State>(*this, wind
 
     glGenTextures(1, &s.shadowMap);
     glBindTexture(GL_TEXTURE_2D, s.shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -211,7 +215,20 @@ GlRenderer::GlRenderer(Window& window) : gl_(std::make_unique<State>(*this, wind
 
 GlRenderer::~GlRenderer() = default;
 
-RenderContext& GlRenderer::context() { return *gl_; }
+bool GlRenderer::CheckShader(const Shader& shader, std::string& error) {
+    for (std::size_t i = 0; i < shader.passes().size(); ++i) {
+        GlProgram program;
+        if (!program.Build(shader.passes()[i], !epoxy_is_desktop_gl(), error)) {
+            error = shader.name() + " pass " + std::to_string(i) + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+RenderContext& GlRenderer::context() {
+    return *gl_;
+}
 
 void GlRenderer::State::BindTarget(GLuint fbo, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -257,7 +274,9 @@ void GlRenderer::State::ApplyPassState(const ShaderPass& pass) {
         glDisable(GL_DEPTH_TEST);
     } else {
         glEnable(GL_DEPTH_TEST);
-        glDepthFunc(pass.zTest == DepthTest::Less ? GL_LESS : pass.zTest == DepthTest::LessEqual ? GL_LEQUAL : GL_ALWAYS);
+        glDepthFunc(pass.zTest == DepthTest::Less        ? GL_LESS
+                    : pass.zTest == DepthTest::LessEqual ? GL_LEQUAL
+                                                         : GL_ALWAYS);
     }
     glDepthMask(pass.zWrite ? GL_TRUE : GL_FALSE);
     if (pass.cull == CullMode::Off) {
@@ -291,7 +310,8 @@ const GlTarget* GlRenderer::State::ResolveTarget(const RenderTargetId& id) {
     return nullptr;
 }
 
-void GlRenderer::State::ApplyValues(const GlProgram& program, const Material& material, GLuint mainTexOverride) {
+void GlRenderer::State::ApplyValues(const GlProgram& program, const Material& material,
+                                    GLuint mainTexOverride) {
     const Shader& shader = *material.shader();
     for (const GlUniform& u : program.uniforms()) {
         const Material::Value* value = material.FindValue(u.propertyId);
@@ -302,28 +322,47 @@ void GlRenderer::State::ApplyValues(const GlProgram& program, const Material& ma
 
         if (u.textureUnit >= 0) {
             GLuint texture = 0;
-            if (mainTexOverride && u.propertyId == mainTexId) texture = mainTexOverride;
-            else if (value && value->texture) texture = resources.TextureOf(*value->texture, value->texture);
-            else if (global && global->isTexture) texture = ResolveImage(global->image);
-            else if (u.propertyId == depthTexId && cameraTarget.depth) texture = cameraTarget.depth;
+            if (mainTexOverride && u.propertyId == mainTexId)
+                texture = mainTexOverride;
+            else if (value && value->texture)
+                texture = resources.TextureOf(*value->texture, value->texture);
+            else if (global && global->isTexture)
+                texture = ResolveImage(global->image);
+            else if (u.propertyId == depthTexId && cameraTarget.depth)
+                texture = cameraTarget.depth;
             if (!texture) texture = resources.DefaultTexture(property ? property->defaultTexture : "white");
             glActiveTexture(GLenum(GL_TEXTURE0 + u.textureUnit));
             glBindTexture(GL_TEXTURE_2D, texture);
             continue;
         }
         glm::vec4 v;
-        if (value) v = value->number;
-        else if (global && !global->isTexture) v = global->value;
-        else if (property) v = property->defaultValue;
-        else continue;
+        if (value)
+            v = value->number;
+        else if (global && !global->isTexture)
+            v = global->value;
+        else if (property)
+            v = property->defaultValue;
+        else
+            continue;
         switch (u.type) {
-            case GL_FLOAT: glUniform1f(u.location, v.x); break;
-            case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
-            case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
-            case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
+            case GL_FLOAT:
+                glUniform1f(u.location, v.x);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2f(u.location, v.x, v.y);
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3f(u.location, v.x, v.y, v.z);
+                break;
+            case GL_FLOAT_VEC4:
+                glUniform4f(u.location, v.x, v.y, v.z, v.w);
+                break;
             case GL_INT:
-            case GL_BOOL: glUniform1i(u.location, int(std::lround(v.x))); break;
-            default: break;
+            case GL_BOOL:
+                glUniform1i(u.location, int(std::lround(v.x)));
+                break;
+            default:
+                break;
         }
     }
     glActiveTexture(GL_TEXTURE0);
@@ -364,17 +403,18 @@ void GlRenderer::State::DrawRuns(const std::vector<DrawItem>& items, const std::
                 lastMaterial = &material;
             }
         }
-        GlMesh& mesh = resources.Mesh(*item.mesh, item.renderer->geometryOwner(), item.renderer->geometryRevision(),
-                                      instanceBuffer);
+        GlMesh& mesh = resources.Mesh(*item.mesh, item.renderer->geometryOwner(),
+                                      item.renderer->geometryRevision(), instanceBuffer);
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (GLuint column = 0; column < 4; ++column)
-            glVertexAttribPointer(kAttrModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                                  reinterpret_cast<const void*>(run.first * sizeof(glm::mat4) +
-                                                                column * sizeof(glm::vec4)));
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(item.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(std::size_t(item.firstIndex) * sizeof(std::uint32_t)),
-                                GLsizei(run.count));
+            glVertexAttribPointer(
+                kAttrModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                reinterpret_cast<const void*>(run.first * sizeof(glm::mat4) + column * sizeof(glm::vec4)));
+        glDrawElementsInstanced(
+            GL_TRIANGLES, GLsizei(item.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(std::size_t(item.firstIndex) * sizeof(std::uint32_t)),
+            GLsizei(run.count));
         ++owner.stats_.drawCalls;
         owner.stats_.triangles += int(item.indexCount / 3 * run.count);
     }
@@ -396,9 +436,11 @@ void GlRenderer::State::Blit(const RenderCommand& c) {
     const GlTarget* source = ResolveTarget(c.source);
     const GlTarget* destination = ResolveTarget(c.destination);
     auto report = [&](int nameId, const char* what) {
-        if (std::find(reportedMissing.begin(), reportedMissing.end(), nameId) != reportedMissing.end()) return;
+        if (std::find(reportedMissing.begin(), reportedMissing.end(), nameId) != reportedMissing.end())
+            return;
         reportedMissing.push_back(nameId);
-        Log::Error(std::string("Copy ") + what + " an image that does not exist: " + Shader::PropertyName(nameId));
+        Log::Error(std::string("Copy ") + what +
+                   " an image that does not exist: " + Shader::PropertyName(nameId));
     };
     if (!source) return report(c.source.nameId, "from");
     if (!destination) return report(c.destination.nameId, "into");
@@ -421,7 +463,8 @@ void GlRenderer::State::ExecuteCommandList(const CommandList& list) {
                 for (Temporary& t : temporaries) {
                     const TemporaryImageDesc& d = t.target.desc;
                     if (!t.inUse && d.width == c.image.width && d.height == c.image.height &&
-                        d.depthBits == c.image.depthBits && d.filter == c.image.filter && d.format == c.image.format) {
+                        d.depthBits == c.image.depthBits && d.filter == c.image.filter &&
+                        d.format == c.image.format) {
                         slot = &t;
                         break;
                     }
@@ -451,7 +494,9 @@ void GlRenderer::State::ExecuteCommandList(const CommandList& list) {
                 g->value = c.value;
                 break;
             }
-            case RenderCommand::Type::Blit: Blit(c); break;
+            case RenderCommand::Type::Blit:
+                Blit(c);
+                break;
         }
     }
 }
@@ -468,7 +513,8 @@ void GlRenderer::State::FillFrame(FrameBlock& b, const CameraView* camera, const
                                    1.0f / float(camera->height));
         b.clipPlanes = glm::vec4(camera->camera->nearClipPlane, camera->camera->farClipPlane, 0.0f, 0.0f);
     }
-    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    const glm::mat4 bias =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     b.shadowMatrix = bias * owner.shadow_.viewProjection;
     b.ambientColor = owner.ambient_;
     for (std::size_t i = 0; i < owner.lights_.size(); ++i) {
@@ -604,8 +650,8 @@ void GlRenderer::DrawTransparents(const CameraView&) {
             indices[i + 4] = v + 2;
             indices[i + 5] = v + 3;
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
     }
     glBindBuffer(GL_ARRAY_BUFFER, s.particleVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleVertices_.size() * sizeof(ParticleVertex)),
@@ -632,7 +678,8 @@ void GlRenderer::DrawOutline(const CameraView& view) {
     s.DrawRuns(highlighted_, highlightedRuns_, s.outlineMask.get());
     ++stats_.passes;
     s.outline->SetColor(s.outlineColorId, settings.outlineColor);
-    s.outline->SetFloat(s.outlineWidthId, std::max(1.0f, settings.outlineWidth * float(view.height) / 720.0f));
+    s.outline->SetFloat(s.outlineWidthId,
+                        std::max(1.0f, settings.outlineWidth * float(view.height) / 720.0f));
     s.BindTarget(s.cameraColorFbo, s.cameraTarget.width, s.cameraTarget.height);
     s.FullScreen(*s.outline, 0, s.mask.color);
 }

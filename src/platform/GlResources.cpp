@@ -5,8 +5,8 @@
 namespace ng {
 namespace {
 
-GLuint MakeTexture(int width, int height, GLenum internalFormat, GLenum format, GLenum type, const void* pixels,
-                   FilterMode filter, WrapMode wrap) {
+GLuint MakeTexture(int width, int height, GLenum internalFormat, GLenum format, GLenum type,
+                   const void* pixels, FilterMode filter, WrapMode wrap) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -48,8 +48,8 @@ void GlTarget::Create(const TemporaryImageDesc& d, bool depthTexture) {
     width = std::max(1, d.width);
     height = std::max(1, d.height);
     bool half = d.format == ImageFormat::HalfFloat;
-    color = MakeTexture(width, height, half ? GL_RGBA16F : GL_RGBA8, GL_RGBA, half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE,
-                        nullptr, d.filter, WrapMode::Clamp);
+    color = MakeTexture(width, height, half ? GL_RGBA16F : GL_RGBA8, GL_RGBA,
+                        half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr, d.filter, WrapMode::Clamp);
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
@@ -80,20 +80,26 @@ GlResources::~GlResources() {
 void GlResources::Upload(GlMesh& m, const MeshData& data, bool onlyVertices) {
     glBindVertexArray(m.vao);
     ArrayBuffer(m.buffers[0], data.positions, kAttrPosition, 3);
-    if (data.normals.size() == data.positions.size()) ArrayBuffer(m.buffers[1], data.normals, kAttrNormal, 3);
-    else glDisableVertexAttribArray(kAttrNormal);
+    if (data.normals.size() == data.positions.size())
+        ArrayBuffer(m.buffers[1], data.normals, kAttrNormal, 3);
+    else
+        glDisableVertexAttribArray(kAttrNormal);
     if (onlyVertices) return;
-    if (data.uvs.size() == data.positions.size()) ArrayBuffer(m.buffers[2], data.uvs, kAttrUv, 2);
-    else glDisableVertexAttribArray(kAttrUv);
-    if (data.colors.size() == data.positions.size()) ArrayBuffer(m.buffers[3], data.colors, kAttrColor, 4);
-    else glDisableVertexAttribArray(kAttrColor);
+    if (data.uvs.size() == data.positions.size())
+        ArrayBuffer(m.buffers[2], data.uvs, kAttrUv, 2);
+    else
+        glDisableVertexAttribArray(kAttrUv);
+    if (data.colors.size() == data.positions.size())
+        ArrayBuffer(m.buffers[3], data.colors, kAttrColor, 4);
+    else
+        glDisableVertexAttribArray(kAttrColor);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.buffers[4]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
 }
 
-GlMesh& GlResources::Mesh(const MeshData& data, const std::shared_ptr<const void>& owner, std::uint64_t revision,
-                          GLuint instanceBuffer) {
+GlMesh& GlResources::Mesh(const MeshData& data, const std::shared_ptr<const void>& owner,
+                          std::uint64_t revision, GLuint instanceBuffer) {
     GlMesh& m = meshes_[&data];
     bool stale = m.vao && (m.owner.expired() || m.owner.lock() != owner);
     if (stale) {
@@ -144,10 +150,14 @@ GLuint GlResources::DefaultTexture(const std::string& name) const {
     auto it = defaults_.find(name);
     if (it != defaults_.end()) return it->second;
     std::uint8_t pixel[4] = {255, 255, 255, 255};
-    if (name == "black") pixel[0] = pixel[1] = pixel[2] = 0;
-    else if (name == "gray") pixel[0] = pixel[1] = pixel[2] = 128;
-    else if (name == "bump") pixel[0] = pixel[1] = 128;
-    GLuint id = MakeTexture(1, 1, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, pixel, FilterMode::Point, WrapMode::Repeat);
+    if (name == "black")
+        pixel[0] = pixel[1] = pixel[2] = 0;
+    else if (name == "gray")
+        pixel[0] = pixel[1] = pixel[2] = 128;
+    else if (name == "bump")
+        pixel[0] = pixel[1] = 128;
+    GLuint id =
+        MakeTexture(1, 1, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, pixel, FilterMode::Point, WrapMode::Repeat);
     defaults_[name] = id;
     return id;
 }
@@ -167,7 +177,8 @@ const GlProgram* GlResources::Program(const Shader& shader, std::size_t pass,
         if (program->Build(shader.passes()[pass], gles_, error))
             e.program = std::move(program);
         else
-            Log::Error("Shader '" + shader.name() + "' pass " + std::to_string(pass) + " does not build: " + error);
+            Log::Error("Shader '" + shader.name() + "' pass " + std::to_string(pass) +
+                       " does not build: " + error);
     }
     return e.program.get();
 }

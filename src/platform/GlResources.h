@@ -46,7 +46,7 @@ struct GlTarget {
 };
 
 class GlResources {
-public:
+  public:
     explicit GlResources(bool gles) : gles_(gles) {}
     ~GlResources();
 
@@ -58,12 +58,13 @@ public:
     GLuint TextureOf(const Image& image, long frame);  // interface images: no owner, dropped when unused
     GLuint DefaultTexture(const std::string& name) const;
     // Null when the pass did not build (the reason was logged once).
-    const GlProgram* Program(const Shader& shader, std::size_t pass, const std::shared_ptr<const Shader>& owner);
+    const GlProgram* Program(const Shader& shader, std::size_t pass,
+                             const std::shared_ptr<const Shader>& owner);
 
     // Drops entries whose owners are gone, and interface images unused for a while.
     void Collect(long frame);
 
-private:
+  private:
     void Upload(GlMesh& mesh, const MeshData& data, bool onlyVertices);
 
     struct ProgramEntry {

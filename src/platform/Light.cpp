@@ -12,14 +12,20 @@ std::vector<Light*>& Lights() {
 
 }  // namespace
 
-Light::~Light() { std::erase(Lights(), this); }
+Light::~Light() {
+    std::erase(Lights(), this);
+}
 
 void Light::OnActivate() {
     if (std::find(Lights().begin(), Lights().end(), this) == Lights().end()) Lights().push_back(this);
 }
 
-void Light::OnDeactivate() { std::erase(Lights(), this); }
+void Light::OnDeactivate() {
+    std::erase(Lights(), this);
+}
 
-const std::vector<Light*>& Light::activeLights() { return Lights(); }
+const std::vector<Light*>& Light::activeLights() {
+    return Lights();
+}
 
 }  // namespace ng

@@ -16,7 +16,7 @@ struct EnumNames<LightType> {
 };
 
 class Light : public Component {
-public:
+  public:
     ~Light() override;
 
     LightType type = LightType::Point;

@@ -16,10 +16,16 @@ std::uint64_t NextSerial() {
 }  // namespace
 
 Material::Material(std::shared_ptr<const Shader> shader)
-    : shader_(std::move(shader)), queue_(shader_ ? shader_->queue() : RenderQueue::Opaque), serial_(NextSerial()) {}
+    : shader_(std::move(shader)),
+      queue_(shader_ ? shader_->queue() : RenderQueue::Opaque),
+      serial_(NextSerial()) {}
 
 Material::Material(const Material& other)
-    : name(other.name), shader_(other.shader_), queue_(other.queue_), values_(other.values_), serial_(NextSerial()) {}
+    : name(other.name),
+      shader_(other.shader_),
+      queue_(other.queue_),
+      values_(other.values_),
+      serial_(NextSerial()) {}
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::string* error) {
     auto shader = Shader::Find(shaderName, error);
@@ -41,10 +47,18 @@ Material::Value& Material::Slot(int id, ShaderValueType type) {
     return v;
 }
 
-void Material::SetFloat(int id, float value) { Slot(id, ShaderValueType::Float).number = glm::vec4(value, 0, 0, 0); }
-void Material::SetInt(int id, int value) { Slot(id, ShaderValueType::Int).number = glm::vec4(float(value), 0, 0, 0); }
-void Material::SetColor(int id, const Color& value) { Slot(id, ShaderValueType::Color).number = value; }
-void Material::SetVector(int id, const glm::vec4& value) { Slot(id, ShaderValueType::Vector).number = value; }
+void Material::SetFloat(int id, float value) {
+    Slot(id, ShaderValueType::Float).number = glm::vec4(value, 0, 0, 0);
+}
+void Material::SetInt(int id, int value) {
+    Slot(id, ShaderValueType::Int).number = glm::vec4(float(value), 0, 0, 0);
+}
+void Material::SetColor(int id, const Color& value) {
+    Slot(id, ShaderValueType::Color).number = value;
+}
+void Material::SetVector(int id, const glm::vec4& value) {
+    Slot(id, ShaderValueType::Vector).number = value;
+}
 void Material::SetTexture(int id, std::shared_ptr<const Texture> texture) {
     Slot(id, ShaderValueType::Texture).texture = std::move(texture);
 }
@@ -94,8 +108,10 @@ std::shared_ptr<Material> Material::FromContent(const std::string& path, std::st
         if (m.key == "shader") continue;
         if (m.key == "queue") {
             static const std::pair<const char*, RenderQueue> kQueues[] = {
-                {"background", RenderQueue::Background}, {"opaque", RenderQueue::Opaque},
-                {"transparent", RenderQueue::Transparent}, {"overlay", RenderQueue::Overlay}};
+                {"background", RenderQueue::Background},
+                {"opaque", RenderQueue::Opaque},
+                {"transparent", RenderQueue::Transparent},
+                {"overlay", RenderQueue::Overlay}};
             bool found = false;
             for (auto& [name, queue] : kQueues)
                 if (m.value.isString() && m.value.string == name) {
@@ -132,8 +148,10 @@ std::shared_ptr<Material> Material::FromContent(const std::string& path, std::st
                 case ShaderValueType::Vector: {
                     glm::vec4 v = p->defaultValue;
                     ReadValue(value.value, v, ctx);
-                    if (p->type == ShaderValueType::Color) material->SetColor(p->id, v);
-                    else material->SetVector(p->id, v);
+                    if (p->type == ShaderValueType::Color)
+                        material->SetColor(p->id, v);
+                    else
+                        material->SetVector(p->id, v);
                     break;
                 }
                 case ShaderValueType::Texture: {

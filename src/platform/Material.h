@@ -20,7 +20,7 @@
 namespace ng {
 
 class Material {
-public:
+  public:
     explicit Material(std::shared_ptr<const Shader> shader);
     Material(const Material& other);
     Material& operator=(const Material&) = delete;
@@ -39,7 +39,9 @@ public:
     void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
     void SetInt(std::string_view name, int value) { SetInt(Shader::PropertyToID(name), value); }
     void SetColor(std::string_view name, const Color& value) { SetColor(Shader::PropertyToID(name), value); }
-    void SetVector(std::string_view name, const glm::vec4& value) { SetVector(Shader::PropertyToID(name), value); }
+    void SetVector(std::string_view name, const glm::vec4& value) {
+        SetVector(Shader::PropertyToID(name), value);
+    }
     void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
         SetTexture(Shader::PropertyToID(name), std::move(texture));
     }
@@ -72,7 +74,7 @@ public:
     // Distinct for every material ever made: renderers key their caches and sort order on it.
     std::uint64_t serial() const { return serial_; }
 
-private:
+  private:
     Value& Slot(int id, ShaderValueType type);
     glm::vec4 Number(int id) const;
 

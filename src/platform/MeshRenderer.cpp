@@ -15,19 +15,28 @@ std::vector<MeshRenderer*>& Renderers() {
 
 }  // namespace
 
-MeshRenderer::~MeshRenderer() { std::erase(Renderers(), this); }
-
-void MeshRenderer::OnActivate() {
-    if (std::find(Renderers().begin(), Renderers().end(), this) == Renderers().end()) Renderers().push_back(this);
+MeshRenderer::~MeshRenderer() {
+    std::erase(Renderers(), this);
 }
 
-void MeshRenderer::OnDeactivate() { std::erase(Renderers(), this); }
+void MeshRenderer::OnActivate() {
+    if (std::find(Renderers().begin(), Renderers().end(), this) == Renderers().end())
+        Renderers().push_back(this);
+}
 
-const std::vector<MeshRenderer*>& MeshRenderer::activeRenderers() { return Renderers(); }
+void MeshRenderer::OnDeactivate() {
+    std::erase(Renderers(), this);
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::activeRenderers() {
+    return Renderers();
+}
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    if (materials.empty()) materials.push_back(std::move(material));
-    else materials.front() = std::move(material);
+    if (materials.empty())
+        materials.push_back(std::move(material));
+    else
+        materials.front() = std::move(material);
     ownsMaterial_ = false;
 }
 
@@ -45,9 +54,13 @@ Material* MeshRenderer::MaterialFor(std::size_t subMesh) const {
     return materials[std::min(subMesh, materials.size() - 1)].get();
 }
 
-const MeshData* MeshRenderer::drawData() const { return mesh ? &mesh->data() : nullptr; }
+const MeshData* MeshRenderer::drawData() const {
+    return mesh ? &mesh->data() : nullptr;
+}
 
-glm::mat4 MeshRenderer::drawMatrix() const { return transform().worldMatrix(); }
+glm::mat4 MeshRenderer::drawMatrix() const {
+    return transform().worldMatrix();
+}
 
 void MeshRenderer::WorldBounds(glm::vec3& min, glm::vec3& max) const {
     const MeshData* data = drawData();
@@ -61,8 +74,7 @@ void MeshRenderer::WorldBounds(glm::vec3& min, glm::vec3& max) const {
     glm::vec3 half = (data->boundsMax - data->boundsMin) * 0.5f;
     glm::vec3 worldCenter = glm::vec3(m * glm::vec4(center, 1.0f));
     glm::vec3 worldHalf(0.0f);
-    for (int axis = 0; axis < 3; ++axis)
-        worldHalf += glm::abs(glm::vec3(m[axis])) * half[axis];
+    for (int axis = 0; axis < 3; ++axis) worldHalf += glm::abs(glm::vec3(m[axis])) * half[axis];
     min = worldCenter - worldHalf;
     max = worldCenter + worldHalf;
 }

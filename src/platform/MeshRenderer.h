@@ -17,7 +17,7 @@ namespace ng {
 class Mesh;
 
 class MeshRenderer : public Component {
-public:
+  public:
     ~MeshRenderer() override;
 
     // Authored.
@@ -53,7 +53,7 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-private:
+  private:
     bool ownsMaterial_ = false;
 };
 

@@ -10,23 +10,23 @@
 namespace ng {
 
 class NoneRenderer : public Renderer {
-public:
+  public:
     void SetTracing(bool on) { tracing_ = on; }
     // Names of the command lists executed in the last frame, in order (with tracing on).
     const std::vector<std::string>& executedLists() const { return executed_; }
     int blitsLastFrame() const { return blits_; }
 
-protected:
+  protected:
     void BeginBackendFrame() override;
     RenderContext& context() override { return context_; }
 
-private:
+  private:
     class CountingContext : public RenderContext {
-    public:
+      public:
         explicit CountingContext(NoneRenderer& owner) : owner_(owner) {}
         void ExecuteCommandList(const CommandList& list) override;
 
-    private:
+      private:
         NoneRenderer& owner_;
     };
 

@@ -61,9 +61,12 @@ void CommandList::SetGlobalVector(int nameId, const glm::vec4& value) {
     c.value = value;
 }
 
-void CommandList::Blit(RenderTargetId source, RenderTargetId destination) { Blit(source, destination, nullptr, 0); }
+void CommandList::Blit(RenderTargetId source, RenderTargetId destination) {
+    Blit(source, destination, nullptr, 0);
+}
 
-void CommandList::Blit(RenderTargetId source, RenderTargetId destination, const Material* material, int pass) {
+void CommandList::Blit(RenderTargetId source, RenderTargetId destination, const Material* material,
+                       int pass) {
     RenderCommand& c = commands_.emplace_back();
     c.type = RenderCommand::Type::Blit;
     c.source = source;
@@ -91,11 +94,14 @@ void CommandListPool::Release(CommandList* list) {
     ThePool().free.push_back(list);
 }
 
-void RendererFeatureTypes::Insert(const std::string& name, std::function<std::unique_ptr<RendererFeature>()> factory) {
+void RendererFeatureTypes::Insert(const std::string& name,
+                                  std::function<std::unique_ptr<RendererFeature>()> factory) {
     auto& types = FeatureTypes();
     auto it = std::find_if(types.begin(), types.end(), [&](const FeatureType& t) { return t.name == name; });
-    if (it != types.end()) it->factory = std::move(factory);
-    else types.push_back({name, std::move(factory)});
+    if (it != types.end())
+        it->factory = std::move(factory);
+    else
+        types.push_back({name, std::move(factory)});
 }
 
 std::unique_ptr<RendererFeature> RendererFeatureTypes::Create(std::string_view name) {

@@ -7,8 +7,9 @@
 // frame, may enqueue their passes:
 //
 //   class FogRenderFeature : public RendererFeature {
-//       void Create() override { pass_ = std::make_unique<FogPass>(RenderPassEvent::BeforeRenderingPostProcessing); }
-//       void AddRenderPasses(CameraRenderer& renderer, RenderingData&) override {
+//       void Create() override { pass_ =
+//       std::make_unique<FogPass>(RenderPassEvent::BeforeRenderingPostProcessing); } void
+//       AddRenderPasses(CameraRenderer& renderer, RenderingData&) override {
 //           pass_->currentTarget = renderer.cameraColorTarget();
 //           renderer.EnqueuePass(pass_.get());
 //       }
@@ -74,7 +75,14 @@ struct TemporaryImageDesc {
 };
 
 struct RenderCommand {
-    enum class Type { GetTemporary, ReleaseTemporary, SetGlobalTexture, SetGlobalFloat, SetGlobalVector, Blit };
+    enum class Type {
+        GetTemporary,
+        ReleaseTemporary,
+        SetGlobalTexture,
+        SetGlobalFloat,
+        SetGlobalVector,
+        Blit
+    };
     Type type = Type::Blit;
     int nameId = -1;
     RenderTargetId source;
@@ -86,7 +94,7 @@ struct RenderCommand {
 };
 
 class CommandList {
-public:
+  public:
     explicit CommandList(std::string name = {}) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     void SetName(std::string_view name) { name_ = name; }
@@ -108,21 +116,21 @@ public:
     void Clear() { commands_.clear(); }
     const std::vector<RenderCommand>& commands() const { return commands_; }
 
-private:
+  private:
     std::string name_;
     std::vector<RenderCommand> commands_;
 };
 
 // Command lists are reused: take one, record, execute, give it back.
 class CommandListPool {
-public:
+  public:
     static CommandList* Get(std::string_view name);
     static void Release(CommandList* list);
 };
 
 // The backend's side: where command lists are carried out.
 class RenderContext {
-public:
+  public:
     virtual ~RenderContext() = default;
     virtual void ExecuteCommandList(const CommandList& list) = 0;
 };
@@ -131,8 +139,12 @@ enum class DepthTextureMode : unsigned { None = 0, Depth = 1, DepthNormals = 2 }
 inline DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b) {
     return DepthTextureMode(unsigned(a) | unsigned(b));
 }
-inline DepthTextureMode& operator|=(DepthTextureMode& a, DepthTextureMode b) { return a = a | b; }
-inline bool HasFlag(DepthTextureMode set, DepthTextureMode flag) { return (unsigned(set) & unsigned(flag)) != 0; }
+inline DepthTextureMode& operator|=(DepthTextureMode& a, DepthTextureMode b) {
+    return a = a | b;
+}
+inline bool HasFlag(DepthTextureMode set, DepthTextureMode flag) {
+    return (unsigned(set) & unsigned(flag)) != 0;
+}
 
 struct CameraData {
     Camera* camera = nullptr;
@@ -149,7 +161,7 @@ struct RenderingData {
 };
 
 class RenderPass {
-public:
+  public:
     explicit RenderPass(RenderPassEvent event) : renderPassEvent(event) {}
     virtual ~RenderPass() = default;
     RenderPassEvent renderPassEvent;
@@ -158,14 +170,14 @@ public:
 
 // What features see of the renderer, for one camera and frame.
 class CameraRenderer {
-public:
+  public:
     virtual ~CameraRenderer() = default;
     virtual RenderTargetId cameraColorTarget() const { return RenderTargetId::CameraTarget(); }
     virtual void EnqueuePass(RenderPass* pass) = 0;
 };
 
 class RendererFeature {
-public:
+  public:
     virtual ~RendererFeature() = default;
     std::string name;
     bool isActive = true;
@@ -175,14 +187,14 @@ public:
 
 // Feature types by the name the renderer asset uses.
 class RendererFeatureTypes {
-public:
+  public:
     template <class T>
     static void Add(const std::string& name) {
         Insert(name, [] { return std::unique_ptr<RendererFeature>(std::make_unique<T>()); });
     }
     static std::unique_ptr<RendererFeature> Create(std::string_view name);
 
-private:
+  private:
     static void Insert(const std::string& name, std::function<std::unique_ptr<RendererFeature>()> factory);
 };
 

@@ -14,7 +14,9 @@ RenderSettings::~RenderSettings() {
     if (Active() == this) Active() = nullptr;
 }
 
-void RenderSettings::OnActivate() { Active() = this; }
+void RenderSettings::OnActivate() {
+    Active() = this;
+}
 
 void RenderSettings::OnDeactivate() {
     if (Active() == this) Active() = nullptr;

@@ -10,7 +10,7 @@
 namespace ng {
 
 class RenderSettings : public Component {
-public:
+  public:
     ~RenderSettings() override;
 
     Color ambientColor{0.05f, 0.05f, 0.07f, 1.0f};
@@ -18,7 +18,7 @@ public:
     std::shared_ptr<Material> skybox;  // null: the built-in night sky
     int outlineLayer = 8;              // objects on this layer get the outline
     Color outlineColor{1.0f, 0.85f, 0.35f, 1.0f};
-    float outlineWidth = 3.0f;         // pixels at 720 lines; scales with the image height
+    float outlineWidth = 3.0f;  // pixels at 720 lines; scales with the image height
 
     // The active settings, or a default-constructed one when the scene has none.
     static const RenderSettings& current();

@@ -90,7 +90,8 @@ bool Renderer::LoadRendererAsset(const std::string& path) {
     for (const ContentValue& name : list->items) {
         auto feature = name.isString() ? RendererFeatureTypes::Create(name.string) : nullptr;
         if (!feature) {
-            Log::Error(path + ":" + std::to_string(name.line) + ": unknown renderer feature '" + name.string + "'");
+            Log::Error(path + ":" + std::to_string(name.line) + ": unknown renderer feature '" + name.string +
+                       "'");
             ok = false;
             continue;
         }
@@ -99,14 +100,17 @@ bool Renderer::LoadRendererAsset(const std::string& path) {
     return ok;
 }
 
-bool Renderer::CaptureFrame(Image&) { return false; }
+bool Renderer::CaptureFrame(Image&) {
+    return false;
+}
 
 void Renderer::EnqueuePass(RenderPass* pass) {
     if (!pass) return;
     // Stable by event: passes at the same point keep the features' order.
-    auto at = std::upper_bound(passes_.begin(), passes_.end(), pass, [](const RenderPass* a, const RenderPass* b) {
-        return int(a->renderPassEvent) < int(b->renderPassEvent);
-    });
+    auto at =
+        std::upper_bound(passes_.begin(), passes_.end(), pass, [](const RenderPass* a, const RenderPass* b) {
+            return int(a->renderPassEvent) < int(b->renderPassEvent);
+        });
     passes_.insert(at, pass);
 }
 
@@ -236,8 +240,10 @@ void Renderer::Cull(const CameraView& view) {
             item.highlighted = highlighted;
             item.dynamic = dynamic;
             item.model = model;
-            if (item.queue >= int(RenderQueue::Transparent)) transparent_.push_back(item);
-            else opaque_.push_back(item);
+            if (item.queue >= int(RenderQueue::Transparent))
+                transparent_.push_back(item);
+            else
+                opaque_.push_back(item);
             if (highlighted) highlighted_.push_back(item);
         }
     }

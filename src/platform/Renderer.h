@@ -35,7 +35,7 @@ struct RenderStats {
     int cameras = 0;
     int visibleRenderers = 0;  // renderer sub-meshes that passed culling, all cameras
     int drawCalls = 0;
-    int passes = 0;            // shadow, sky, outline, particles, copies and effect draws
+    int passes = 0;  // shadow, sky, outline, particles, copies and effect draws
     int triangles = 0;
     int uiCommands = 0;
 };
@@ -67,14 +67,14 @@ struct ParticleVertex {
 };
 
 struct LightData {
-    glm::vec4 position;   // w = 0: xyz is the direction toward the light
-    glm::vec4 color;      // colour times intensity; a: range
-    glm::vec4 spot;       // axis; w: cos of the outer half angle, -2 for no spot
-    glm::vec4 extra;      // x: cos of the inner half angle; y: 1 for the shadow caster
+    glm::vec4 position;  // w = 0: xyz is the direction toward the light
+    glm::vec4 color;     // colour times intensity; a: range
+    glm::vec4 spot;      // axis; w: cos of the outer half angle, -2 for no spot
+    glm::vec4 extra;     // x: cos of the inner half angle; y: 1 for the shadow caster
 };
 
 class Renderer : public EngineModule, private CameraRenderer {
-public:
+  public:
     static constexpr int kMaxLights = 8;
 
     Renderer();
@@ -98,7 +98,7 @@ public:
 
     void Render() final;
 
-protected:
+  protected:
     struct CameraView {
         Camera* camera = nullptr;
         glm::mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
@@ -138,7 +138,7 @@ protected:
     ShadowView shadow_;
     RenderStats stats_;
 
-private:
+  private:
     void PrepareLights();
     void PrepareShadow();
     void SetUpView(Camera& camera, CameraView& view);

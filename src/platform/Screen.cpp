@@ -36,8 +36,10 @@ bool Screen::fullScreen() {
 
 void Screen::SetFullScreen(bool fullScreen) {
     ScreenState& s = State();
-    if (s.window) s.window->SetFullScreen(fullScreen);
-    else s.fullScreen = fullScreen;
+    if (s.window)
+        s.window->SetFullScreen(fullScreen);
+    else
+        s.fullScreen = fullScreen;
 }
 
 std::vector<DisplayMode> Screen::resolutions() {
@@ -69,7 +71,9 @@ void Screen::SetCursorLocked(bool locked) {
     if (s.window) s.window->SetRelativeMouse(locked);
 }
 
-bool Screen::cursorLocked() { return State().cursorLocked; }
+bool Screen::cursorLocked() {
+    return State().cursorLocked;
+}
 
 void Screen::Attach(Window* window) {
     ScreenState& s = State();

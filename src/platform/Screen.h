@@ -9,7 +9,7 @@
 namespace ng {
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
 

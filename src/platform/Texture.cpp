@@ -78,7 +78,8 @@ Image MakeNoiseImage(int size, float scale, std::uint32_t seed, Color a, Color b
 Image MakeGradientImage(int size, Color bottom, Color top) {
     Image image = Blank(size);
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) Put(image, x, y, glm::mix(top, bottom, float(y) / std::max(1, size - 1)));
+        for (int x = 0; x < size; ++x)
+            Put(image, x, y, glm::mix(top, bottom, float(y) / std::max(1, size - 1)));
     return image;
 }
 
@@ -100,12 +101,18 @@ std::shared_ptr<Texture> Texture::FromContent(const std::string& path, std::stri
     Color a = r.colors.size() > 0 ? r.colors[0] : white;
     Color b = r.colors.size() > 1 ? r.colors[1] : a;
     Image image;
-    if (r.kind == "solid") image = MakeCheckerImage(r.size, 1, a, a);
-    else if (r.kind == "checker") image = MakeCheckerImage(r.size, r.cells, a, b);
-    else if (r.kind == "noise") image = MakeNoiseImage(r.size, r.scale, std::uint32_t(r.seed), a, b);
-    else if (r.kind == "gradient") image = MakeGradientImage(r.size, a, b);
-    else return fail("unknown kind '" + r.kind + "' (solid, checker, noise, gradient)");
-    return std::make_shared<Texture>(std::move(image), r.filter == "point" ? FilterMode::Point : FilterMode::Bilinear,
+    if (r.kind == "solid")
+        image = MakeCheckerImage(r.size, 1, a, a);
+    else if (r.kind == "checker")
+        image = MakeCheckerImage(r.size, r.cells, a, b);
+    else if (r.kind == "noise")
+        image = MakeNoiseImage(r.size, r.scale, std::uint32_t(r.seed), a, b);
+    else if (r.kind == "gradient")
+        image = MakeGradientImage(r.size, a, b);
+    else
+        return fail("unknown kind '" + r.kind + "' (solid, checker, noise, gradient)");
+    return std::make_shared<Texture>(std::move(image),
+                                     r.filter == "point" ? FilterMode::Point : FilterMode::Bilinear,
                                      r.wrap == "repeat" ? WrapMode::Repeat : WrapMode::Clamp);
 }
 

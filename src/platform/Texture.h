@@ -18,7 +18,7 @@ enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Repeat, Clamp };
 
 class Texture {
-public:
+  public:
     explicit Texture(Image image, FilterMode filter = FilterMode::Point, WrapMode wrap = WrapMode::Repeat);
     static std::shared_ptr<Texture> FromContent(const std::string& path, std::string& error);
 
@@ -28,7 +28,7 @@ public:
     FilterMode filter() const { return filter_; }
     WrapMode wrap() const { return wrap_; }
 
-private:
+  private:
     Image image_;
     FilterMode filter_;
     WrapMode wrap_;

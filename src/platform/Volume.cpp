@@ -83,9 +83,11 @@ std::shared_ptr<VolumeProfile> VolumeProfile::FromContent(const std::string& pat
     AssetLoadContext ctx(path);
     auto profile = std::make_shared<VolumeProfile>();
     for (const ContentMember& m : root.members)
-        if (m.key != "records" || !m.value.isArray()) ctx.Error(m.value, "unknown field '" + m.key + "' (records)");
+        if (m.key != "records" || !m.value.isArray())
+            ctx.Error(m.value, "unknown field '" + m.key + "' (records)");
     const ContentValue* records = root.Find("records");
-    for (const ContentValue& r : records && records->isArray() ? records->items : std::vector<ContentValue>{}) {
+    for (const ContentValue& r :
+         records && records->isArray() ? records->items : std::vector<ContentValue>{}) {
         const ContentValue* type = r.Find("type");
         if (!r.isObject() || !type || !type->isString()) {
             ctx.Error(r, "a record needs \"type\"");
@@ -132,9 +134,15 @@ VolumeComponent* VolumeStack::Find(const std::type_index& type) const {
     return nullptr;
 }
 
-Volume::~Volume() { VolumeManager::instance().Unregister(this); }
-void Volume::OnActivate() { VolumeManager::instance().Register(this); }
-void Volume::OnDeactivate() { VolumeManager::instance().Unregister(this); }
+Volume::~Volume() {
+    VolumeManager::instance().Unregister(this);
+}
+void Volume::OnActivate() {
+    VolumeManager::instance().Register(this);
+}
+void Volume::OnDeactivate() {
+    VolumeManager::instance().Unregister(this);
+}
 
 VolumeManager& VolumeManager::instance() {
     static VolumeManager manager;
@@ -145,7 +153,9 @@ void VolumeManager::Register(Volume* volume) {
     if (std::find(volumes_.begin(), volumes_.end(), volume) == volumes_.end()) volumes_.push_back(volume);
 }
 
-void VolumeManager::Unregister(Volume* volume) { std::erase(volumes_, volume); }
+void VolumeManager::Unregister(Volume* volume) {
+    std::erase(volumes_, volume);
+}
 
 VolumeStack& VolumeManager::stack() {
     if (current_) return *current_;

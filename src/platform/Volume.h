@@ -38,7 +38,7 @@ namespace ng {
 class VolumeComponent;
 
 class VolumeParameterBase {
-public:
+  public:
     VolumeParameterBase(VolumeComponent* owner, const char* name, bool overrideState);
     virtual ~VolumeParameterBase() = default;
     VolumeParameterBase(const VolumeParameterBase&) = delete;
@@ -52,13 +52,13 @@ public:
     virtual void CopyValue(const VolumeParameterBase& from) = 0;
     virtual void ReadValueFrom(const ContentValue& v, LoadContext& ctx) = 0;
 
-private:
+  private:
     const char* name_;
 };
 
 template <class T>
 class VolumeParameter final : public VolumeParameterBase {
-public:
+  public:
     VolumeParameter(VolumeComponent* owner, const char* name, T initial, bool overrideState = false)
         : VolumeParameterBase(owner, name, overrideState), value(initial) {}
 
@@ -85,7 +85,7 @@ public:
 
 // Base of every settings record.
 class VolumeComponent {
-public:
+  public:
     VolumeComponent() = default;
     virtual ~VolumeComponent() = default;
     VolumeComponent(const VolumeComponent&) = delete;
@@ -101,16 +101,16 @@ public:
     // Every parameter's override flag.
     void SetAllOverrides(bool on);
 
-private:
+  private:
     friend class VolumeParameterBase;
     std::vector<VolumeParameterBase*> parameters_;
 };
 
 // The record types by name, for profiles read from content.
 class VolumeComponentTypes {
-public:
+  public:
     template <class T>
-        requires std::is_base_of_v<VolumeComponent, T>
+    requires std::is_base_of_v<VolumeComponent, T>
     static void Add(const std::string& name) {
         Insert(name, typeid(T), [] { return std::unique_ptr<VolumeComponent>(std::make_unique<T>()); });
     }
@@ -119,7 +119,7 @@ public:
     static const std::string* NameOf(const std::type_index& type);
     static std::vector<std::type_index> types();
 
-private:
+  private:
     static void Insert(const std::string& name, std::type_index type,
                        std::function<std::unique_ptr<VolumeComponent>()> factory);
 };
@@ -127,7 +127,7 @@ private:
 // One record of each type. A profile's records are live data: controllers write into them while
 // the game runs, even through a shared (const) profile handle.
 class VolumeProfile {
-public:
+  public:
     static std::shared_ptr<VolumeProfile> FromContent(const std::string& path, std::string& error);
 
     template <class T>
@@ -158,20 +158,20 @@ public:
     const std::vector<std::unique_ptr<VolumeComponent>>& components() const { return components_; }
     VolumeComponent* Find(const std::type_index& type) const;
 
-private:
+  private:
     std::vector<std::unique_ptr<VolumeComponent>> components_;
 };
 
 // A camera's current blended settings: one record of every registered type.
 class VolumeStack {
-public:
+  public:
     template <class T>
     T* Get() const {
         return static_cast<T*>(Find(typeid(T)));
     }
     VolumeComponent* Find(const std::type_index& type) const;
 
-private:
+  private:
     friend class VolumeManager;
     struct Entry {
         std::type_index type;
@@ -183,7 +183,7 @@ private:
 
 // A profile placed in the scene. Volumes are global (they apply everywhere).
 class Volume : public Component {
-public:
+  public:
     bool isGlobal = true;
     float weight = 1.0f;
     float priority = 0.0f;
@@ -195,7 +195,7 @@ public:
 };
 
 class VolumeManager {
-public:
+  public:
     static VolumeManager& instance();
 
     // Blends the active volumes into `stack`; `layers` selects the volumes' objects' layers.
@@ -207,7 +207,7 @@ public:
 
     const std::vector<Volume*>& volumes() const { return volumes_; }
 
-private:
+  private:
     friend class Volume;
     void Register(Volume* volume);
     void Unregister(Volume* volume);

@@ -69,8 +69,8 @@ MeshRenderer* RenderFixture::AddMesh(const std::string& name, std::shared_ptr<co
     return r;
 }
 
-Light* RenderFixture::AddLight(LightType type, const glm::vec3& position, const glm::vec3& euler, const Color& color,
-                               float intensity, float range) {
+Light* RenderFixture::AddLight(LightType type, const glm::vec3& position, const glm::vec3& euler,
+                               const Color& color, float intensity, float range) {
     SceneObject* o = sim_->scene().CreateObject("Light");
     o->transform().SetPosition(position);
     o->transform().SetEulerAngles(euler);
@@ -107,8 +107,8 @@ glm::ivec2 RenderFixture::PixelOf(const glm::vec3& world) const {
 
 void RenderFixture::Keep(const Image& image, const std::string& suffix) const {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string path = std::string(NG_TEST_HELPER_DIR) + "/" + info->test_suite_name() + "." + info->name() + suffix +
-                       ".png";
+    std::string path = std::string(NG_TEST_HELPER_DIR) + "/" + info->test_suite_name() + "." + info->name() +
+                       suffix + ".png";
     std::string error;
     WritePng(path, image, error);
 }

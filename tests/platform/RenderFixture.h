@@ -23,14 +23,15 @@ namespace ng {
 MeshData MakeCubeData(const Color& color = Color(1.0f));
 
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     // Opens the window (skipping the test when no GL context can be had) and the renderer.
     void Open(int width = 320, int height = 180, bool gles = false);
     void TearDown() override;
 
     SceneObject* AddCamera(const glm::vec3& position, const glm::vec3& euler);
-    MeshRenderer* AddMesh(const std::string& name, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
-                          const glm::vec3& position, const glm::vec3& scale = glm::vec3(1.0f));
+    MeshRenderer* AddMesh(const std::string& name, std::shared_ptr<const Mesh> mesh,
+                          std::shared_ptr<Material> material, const glm::vec3& position,
+                          const glm::vec3& scale = glm::vec3(1.0f));
     Light* AddLight(LightType type, const glm::vec3& position, const glm::vec3& euler, const Color& color,
                     float intensity, float range);
     std::shared_ptr<Material> LitMaterial(const Color& color);
