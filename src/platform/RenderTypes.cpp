@@ -1,6 +1,7 @@
 #include "platform/RenderTypes.h"
 
 #include "platform/Camera.h"
+#include "platform/FreeCamera.h"
 #include "platform/Light.h"
 #include "platform/Mesh.h"
 #include "platform/MeshRenderer.h"
@@ -25,6 +26,9 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("renderPostProcessing", &Camera::renderPostProcessing)
         .Field("renderScale", &Camera::renderScale);
+    registry.Add<FreeCamera>("FreeCamera")
+        .Field("moveSpeed", &FreeCamera::moveSpeed)
+        .Field("lookSensitivity", &FreeCamera::lookSensitivity);
     registry.Add<Light>("Light")
         .Field("type", &Light::type)
         .Field("color", &Light::color)
