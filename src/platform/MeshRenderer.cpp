@@ -55,7 +55,7 @@ Material* MeshRenderer::MaterialFor(std::size_t subMesh) const {
 }
 
 const MeshData* MeshRenderer::drawData() const {
-    return mesh ? &mesh->data() : nullptr;
+    return mesh ? &mesh->data : nullptr;
 }
 
 glm::mat4 MeshRenderer::drawMatrix() const {

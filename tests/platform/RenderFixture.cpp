@@ -40,7 +40,9 @@ void RenderFixture::Open(int width, int height, bool gles) {
     Screen::Attach(window_.get());
     sim_ = std::make_unique<SimHarness>();
     renderer_ = &sim_->engine().AddModule<GlRenderer>(*window_);
-    cube_ = std::make_shared<Mesh>(MakeCubeData());
+    auto cube = std::make_shared<Mesh>();
+    cube->data = MakeCubeData();
+    cube_ = cube;
 }
 
 void RenderFixture::TearDown() {
