@@ -3,6 +3,7 @@
 #include "platform/NavigationTypes.h"
 #include "platform/PhysicsRegistration.h"
 #include "platform/Registry.h"
+#include "platform/RenderTypes.h"
 
 namespace ng {
 
@@ -10,6 +11,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
     // Engine components add themselves here as they arrive: registry.Add<Collider>("Collider")...
     RegisterPhysicsTypes(registry);
     RegisterNavigationTypes(registry);
+    RegisterRenderTypes(registry);
 }
 
 }  // namespace ng
