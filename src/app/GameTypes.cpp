@@ -1,12 +1,20 @@
 #include "app/GameTypes.h"
 
+#include "audio/AudioControlTypes.h"
 #include "platform/PlatformTypes.h"
+#include "player/PlayerTypes.h"
+#include "shift/ShiftTypes.h"
+#include "ui/UiTypes.h"
 
 namespace ng {
 
 void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
     // Game subsystems register here, bottom layer first.
+    RegisterAudioControlTypes(registry);
+    RegisterPlayerTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterShiftTypes(registry);
 }
 
 }  // namespace ng
