@@ -5,6 +5,7 @@
 #include "audio/AudioSourceController.h"
 #include "platform/AudioMixer.h"
 #include "platform/Registry.h"
+#include "platform/SceneObject.h"
 #include "platform/Template.h"
 
 namespace ng {

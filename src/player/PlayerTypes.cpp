@@ -6,6 +6,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Registry.h"
+#include "platform/SceneObject.h"
 #include "audio/AudioObject.h"
 #include "player/CabinetDoor.h"
 #include "player/GrabObject.h"

@@ -1,6 +1,7 @@
 #include "shift/ShiftTypes.h"
 
 #include "platform/Registry.h"
+#include "platform/SceneObject.h"
 #include "platform/Template.h"
 #include "shift/GameManager.h"
 

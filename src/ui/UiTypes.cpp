@@ -1,6 +1,7 @@
 #include "ui/UiTypes.h"
 
 #include "platform/Registry.h"
+#include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/UIController.h"
 
