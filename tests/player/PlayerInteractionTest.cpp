@@ -179,7 +179,7 @@ TEST_F(PlayerInteraction, FocusSequencesTurnTheViewAndReleaseTheBlock) {
     SceneObject* bell = Object("Bell", {3, 1.2f, 3});
     Step();
     player->FocusViewOn(&bell->transform());
-    Seconds(0.5f);
+    Seconds(0.4f);  // 0.38 s, to the end of the frame in which it finishes
     const glm::vec3 toBell = glm::normalize(bell->transform().position() - camera->transform().position());
     EXPECT_GT(glm::dot(camera->transform().forward(), toBell), 0.999f);
     EXPECT_FLOAT_EQ(camera->fieldOfView, PlayerController::kZoomFieldOfView);
