@@ -178,13 +178,15 @@ TEST_F(PlayerInteraction, UseKeysReachTheHeldItemOnlyWhileThePlayerIsFree) {
 TEST_F(PlayerInteraction, FocusSequencesTurnTheViewAndReleaseTheBlock) {
     SceneObject* bell = Object("Bell", {3, 1.2f, 3});
     Step();
+    PlayerController::blockGlobal = true;  // as a dialog does; the driver would ease the zoom back
     player->FocusViewOn(&bell->transform());
-    Seconds(0.4f);  // 0.38 s, to the end of the frame in which it finishes
+    Seconds(0.5f);
     const glm::vec3 toBell = glm::normalize(bell->transform().position() - camera->transform().position());
     EXPECT_GT(glm::dot(camera->transform().forward(), toBell), 0.999f);
     EXPECT_FLOAT_EQ(camera->fieldOfView, PlayerController::kZoomFieldOfView);
     EXPECT_NEAR(ConvertAngle(player->transform().localEulerAngles().x), 0.0f, 1e-3f);  // body: yaw alone
     EXPECT_NEAR(ConvertAngle(camera->transform().localEulerAngles().y), 0.0f, 1e-3f);  // camera: pitch alone
+    PlayerController::blockGlobal = false;
     Seconds(0.5f);
     EXPECT_NEAR(camera->fieldOfView, PlayerController::kDefaultFieldOfView, 0.01f);  // the driver eases back
 
