@@ -90,8 +90,8 @@ class KioskFixture : public ::testing::Test {
         PlayerController::blockGlobal = false;
         physics.SetLayersCollide(kPlayerLayer, Layer::Held, false);
         StaticBox("Floor", {0, -0.5f, 0}, {40, 1, 40});
-        // A metal strip on the floor at x 4..6, reached by the footstep box only.
-        StaticBox("Metal", {5, -0.45f, 0}, {2, 0.1f, 40})->SetLayer(kMetalLayer);
+        // A metal strip set into the floor at x 4..6, reached by the footstep box only.
+        StaticBox("Metal", {5, -0.05f, 0}, {2, 0.1f, 40})->SetLayer(kMetalLayer);
         BuildPlayer();
         BuildScreens();
         BuildManagers();
@@ -148,7 +148,7 @@ class KioskFixture : public ::testing::Test {
         SceneObject* view = Object("Camera", {0, 0.6f, 0}, &recoil->transform());
         camera = view->AddComponent<Camera>();
         hand = Object("Hand", {0.2f, -0.2f, 0.6f}, &view->transform());
-        SceneObject* feet = Object("StepCube", {0, -1.0f, 0}, &body->transform());
+        SceneObject* feet = Object("StepCube", {0, -1.1f, 0}, &body->transform());
         feet->transform().SetLocalScale({0.4f, 0.2f, 0.4f});
         steps = body->AddComponent<AudioSource>();
         steps->loop = true;
