@@ -111,7 +111,9 @@ TEST_F(PlayerMovement, FootstepsFollowSpeedAndSwitchLoopsOnceAtEachFloorChange) 
     while (player->transform().position().x < 9.0f && loops.size() < 10) {
         Step();
         if (loops.empty() || loops.back() != steps->clip->name()) loops.push_back(steps->clip->name());
-        if (player->transform().position().x > 1.0f) EXPECT_FLOAT_EQ(steps->volume, PlayerController::kMaxStepVolume);
+        if (player->transform().position().x > 1.0f) {
+            EXPECT_FLOAT_EQ(steps->volume, PlayerController::kMaxStepVolume);
+        }
     }
     EXPECT_EQ(loops, (std::vector<std::string>{"tile", "metal", "tile"}));
 
