@@ -4,6 +4,9 @@
 #include "platform/AnimationTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/RegisterAudioTypes.h"
+#include "player/PlayerTypes.h"
+#include "shift/ShiftTypes.h"
+#include "ui/UiTypes.h"
 
 namespace ng {
 
@@ -11,8 +14,11 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
     RegisterAudioTypes(registry);
     RegisterAnimationTypes(registry);
-    // Game subsystems register here, bottom layer first.
+    // Game subsystems, bottom layer first.
     RegisterAudioControlTypes(registry);
+    RegisterShiftTypes(registry);
+    RegisterPlayerTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace ng

@@ -8,6 +8,7 @@
 // degrees), std::vector of any of these, plain records with a static Describe, Ref<SceneObject>
 // and Ref<Component type> (object paths), templates and assets.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,6 +120,9 @@ void ReadValue(const ContentValue& v, int& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, float& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, double& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, std::string& out, LoadContext& ctx);
+// Layer masks (a 32-bit set, LayerMask): the layer numbers as a list, [6, 8], or the bits as a
+// whole number.
+void ReadValue(const ContentValue& v, std::uint32_t& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, glm::vec2& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, glm::vec3& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, glm::vec4& out, LoadContext& ctx);
