@@ -26,7 +26,7 @@ class ComponentType;
 struct SequenceState;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component();
     Component(const Component&) = delete;
@@ -69,7 +69,7 @@ public:
     void CancelCallsLater();
     bool IsCallPending(std::string_view operation) const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     friend class SequenceScheduler;

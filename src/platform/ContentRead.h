@@ -34,7 +34,7 @@ class TypeRegistry;
 using Color = glm::vec4;
 
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     virtual void Error(const ContentValue& at, const std::string& message) = 0;
     // Object paths resolve once the whole tree exists; assign receives null for a null value.
@@ -49,13 +49,16 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
 
 // Plain records describe their fields:
-//   struct OrderMenu { int id; static void Describe(RecordFields<OrderMenu>& f) { f("id", &OrderMenu::id); } };
+//   struct OrderMenu { int id; static void Describe(RecordFields<OrderMenu>& f) { f("id", &OrderMenu::id); }
+//   };
 template <class T>
 class RecordFields {
-public:
+  public:
     struct Entry {
         std::string name;
         std::function<void(T&, const ContentValue&, LoadContext&)> read;
@@ -64,12 +67,14 @@ public:
     RecordFields& operator()(const char* name, M T::*member);
     const std::vector<Entry>& entries() const { return entries_; }
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 
 template <class T>
-concept Record = requires(RecordFields<T>& f) { T::Describe(f); };
+concept Record = requires(RecordFields<T>& f) {
+    T::Describe(f);
+};
 
 // Assets load through Resources: a type with static FromContent(path, error).
 template <class T>
@@ -95,13 +100,13 @@ bool ReadEnumIndex(const ContentValue& v, const std::string_view* names, std::si
 // Resolves a component on the object at the path; `find` picks the component of the right type.
 void ReadComponentRef(const ContentValue& v, const char* typeName,
                       std::function<void(SceneObject*)> assignFromObject, LoadContext& ctx);
-std::shared_ptr<const void> LoadAssetErased(const ContentValue& v, const std::type_info& type,
-                                            const std::function<std::shared_ptr<const void>(
-                                                const std::string&, std::string&)>& load,
-                                            LoadContext& ctx);
+std::shared_ptr<const void> LoadAssetErased(
+    const ContentValue& v, const std::type_info& type,
+    const std::function<std::shared_ptr<const void>(const std::string&, std::string&)>& load,
+    LoadContext& ctx);
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadValue(const ContentValue& v, E& out, LoadContext& ctx) {
     int index = int(out);
     if constexpr (NamedEnum<E>) {
@@ -116,24 +121,26 @@ template <class T>
 void ReadValue(const ContentValue& v, std::vector<T>& out, LoadContext& ctx);
 
 template <class T>
-    requires Record<T>
+requires Record<T>
 void ReadValue(const ContentValue& v, T& out, LoadContext& ctx);
 
 template <class T>
-    requires(std::is_base_of_v<Component, T>)
-void ReadValue(const ContentValue& v, Ref<T>& out, LoadContext& ctx) {
+requires(std::is_base_of_v<Component, T>) void ReadValue(const ContentValue& v, Ref<T>& out,
+                                                         LoadContext& ctx) {
     ReadComponentRef(
         v, typeid(T).name(),
         [&out](SceneObject* object) { out = object ? Ref<T>(FindComponentOn<T>(*object)) : Ref<T>(); }, ctx);
 }
 
 template <class T>
-    requires Asset<T>
+requires Asset<T>
 void ReadValue(const ContentValue& v, std::shared_ptr<const T>& out, LoadContext& ctx) {
     out = std::static_pointer_cast<const T>(LoadAssetErased(
-        v, typeid(T), [](const std::string& path, std::string& error) -> std::shared_ptr<const void> {
+        v, typeid(T),
+        [](const std::string& path, std::string& error) -> std::shared_ptr<const void> {
             return T::FromContent(path, error);
-        }, ctx));
+        },
+        ctx));
 }
 
 template <class T>
@@ -168,7 +175,7 @@ RecordFields<T>& RecordFields<T>::operator()(const char* name, M T::*member) {
 }
 
 template <class T>
-    requires Record<T>
+requires Record<T>
 void ReadValue(const ContentValue& v, T& out, LoadContext& ctx) {
     static const RecordFields<T> fields = [] {
         RecordFields<T> f;

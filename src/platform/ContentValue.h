@@ -10,7 +10,7 @@ namespace ng {
 struct ContentMember;
 
 class ContentValue {
-public:
+  public:
     enum class Kind { Null, Bool, Number, String, Array, Object };
 
     Kind kind = Kind::Null;
@@ -19,8 +19,8 @@ public:
     double number = 0.0;
     bool integral = false;  // the number was written without fraction or exponent
     std::string string;
-    std::vector<ContentValue> items;      // Array
-    std::vector<ContentMember> members;   // Object
+    std::vector<ContentValue> items;     // Array
+    std::vector<ContentMember> members;  // Object
 
     bool isNull() const { return kind == Kind::Null; }
     bool isBool() const { return kind == Kind::Bool; }

@@ -25,7 +25,7 @@ struct AuthoredListener {
 
 template <class... Args>
 class ListenerList {
-public:
+  public:
     // A callback that lives as long as `owner` (null: as long as the list).
     void Add(Component* owner, std::function<void(Args...)> callback) {
         listeners_.push_back({owner ? owner->life() : nullptr, owner != nullptr, std::move(callback)});
@@ -52,7 +52,7 @@ public:
 
     std::vector<AuthoredListener> authored;
 
-private:
+  private:
     struct Entry {
         LifePtr owner;
         bool owned = false;

@@ -25,8 +25,12 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Info(std::string_view text, const SceneObject* context) { Write(LogLevel::Info, text, context); }
-void Log::Error(std::string_view text, const SceneObject* context) { Write(LogLevel::Error, text, context); }
+void Log::Info(std::string_view text, const SceneObject* context) {
+    Write(LogLevel::Info, text, context);
+}
+void Log::Error(std::string_view text, const SceneObject* context) {
+    Write(LogLevel::Error, text, context);
+}
 
 int Log::Subscribe(Listener listener) {
     LogState& s = State();
@@ -39,7 +43,9 @@ void Log::Unsubscribe(int id) {
     std::erase_if(subs, [id](const Subscriber& sub) { return sub.id == id; });
 }
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 void Log::Write(LogLevel level, std::string_view text, const SceneObject* context) {
     LogMessage message{level, std::string(text), context ? context->name() : std::string()};

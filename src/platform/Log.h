@@ -19,7 +19,7 @@ struct LogMessage {
 };
 
 class Log {
-public:
+  public:
     using Listener = std::function<void(const LogMessage&)>;
 
     static void Info(std::string_view text, const SceneObject* context = nullptr);
@@ -32,7 +32,7 @@ public:
     // Tests and tools silence the stderr echo; subscribers still see every line.
     static void SetEcho(bool echo);
 
-private:
+  private:
     static void Write(LogLevel level, std::string_view text, const SceneObject* context);
 };
 

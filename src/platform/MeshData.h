@@ -18,19 +18,19 @@ struct MeshData {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
-    std::vector<glm::vec4> colors;         // vertex colours (linear, 0..1); white when empty
-    std::vector<std::uint32_t> indices;    // triangles
+    std::vector<glm::vec4> colors;       // vertex colours (linear, 0..1); white when empty
+    std::vector<std::uint32_t> indices;  // triangles
     // Sub-meshes: index ranges drawn with the renderer's material of the same position.
     struct SubMesh {
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
-    std::vector<SubMesh> subMeshes;        // empty: one sub-mesh over all indices
+    std::vector<SubMesh> subMeshes;  // empty: one sub-mesh over all indices
     std::vector<BlendShape> blendShapes;
     // Skinning: up to 4 bones per vertex, by index into the renderer's bone list.
     std::vector<glm::ivec4> boneIndices;
     std::vector<glm::vec4> boneWeights;
-    std::vector<glm::mat4> bindPoses;      // inverse bind matrices, one per bone
+    std::vector<glm::mat4> bindPoses;  // inverse bind matrices, one per bone
 
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};

@@ -20,12 +20,18 @@ using Argument = std::variant<std::monostate, bool, int, float, std::string, Ref
 template <class A>
 constexpr ArgumentKind ArgumentKindOf() {
     using T = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<T, bool>) return ArgumentKind::Bool;
-    else if constexpr (std::is_enum_v<T> || std::is_same_v<T, int>) return ArgumentKind::Int;
-    else if constexpr (std::is_same_v<T, float>) return ArgumentKind::Float;
-    else if constexpr (std::is_same_v<T, std::string>) return ArgumentKind::String;
-    else if constexpr (std::is_same_v<T, SceneObject*>) return ArgumentKind::Object;
-    else static_assert(sizeof(T) == 0, "operations take bool, int, float, std::string or SceneObject*");
+    if constexpr (std::is_same_v<T, bool>)
+        return ArgumentKind::Bool;
+    else if constexpr (std::is_enum_v<T> || std::is_same_v<T, int>)
+        return ArgumentKind::Int;
+    else if constexpr (std::is_same_v<T, float>)
+        return ArgumentKind::Float;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return ArgumentKind::String;
+    else if constexpr (std::is_same_v<T, SceneObject*>)
+        return ArgumentKind::Object;
+    else
+        static_assert(sizeof(T) == 0, "operations take bool, int, float, std::string or SceneObject*");
 }
 
 // The argument as the operation's parameter type; numbers convert between int and float.

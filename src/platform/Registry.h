@@ -25,7 +25,7 @@ struct FieldBinding {
 };
 
 class ComponentType {
-public:
+  public:
     std::string name;
     const ComponentType* base = nullptr;
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract types
@@ -40,12 +40,11 @@ public:
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
     template <class M, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(const char* name, M C::*member) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(const char* name, M C::*member) {
         type_.fields.push_back({name, [member](Component& c, const ContentValue& v, LoadContext& ctx) {
                                     ReadValue(v, static_cast<T&>(c).*member, ctx);
                                 }});
@@ -53,29 +52,27 @@ public:
     }
 
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Operation(const char* name, void (C::*fn)()) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Operation(const char* name, void (C::*fn)()) {
         type_.operations.push_back(
             {name, ArgumentKind::None, [fn](Component& c, const Argument&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
     template <class C, class A>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Operation(const char* name, void (C::*fn)(A)) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Operation(const char* name, void (C::*fn)(A)) {
         type_.operations.push_back({name, ArgumentKindOf<A>(), [fn](Component& c, const Argument& a) {
-                                        (static_cast<T&>(c).*fn)(
-                                            static_cast<std::remove_cvref_t<A>>(ArgumentAs<A>(a)));
+                                        (static_cast<T&>(c).*
+                                         fn)(static_cast<std::remove_cvref_t<A>>(ArgumentAs<A>(a)));
                                     }});
         return *this;
     }
 
-private:
+  private:
     ComponentType& type_;
 };
 
 class TypeRegistry {
-public:
+  public:
     // Registers T under `name`, deriving from the already registered Base (Component for none).
     template <class T, class Base = Component>
     TypeBuilder<T> Add(const std::string& name) {
@@ -90,7 +87,7 @@ public:
     const ComponentType* Find(const Component& component) const { return Find(typeid(component)); }
     std::vector<const ComponentType*> types() const;
 
-private:
+  private:
     ComponentType& Insert(const std::string& name, std::type_index type, std::type_index base);
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;

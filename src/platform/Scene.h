@@ -13,7 +13,7 @@ namespace ng {
 class Engine;
 
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine) : engine_(engine) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -37,8 +37,20 @@ public:
     // Kept objects survive LoadScene and ReloadScene; they must be roots.
     void KeepAcrossLoads(SceneObject* object);
 
-    // Creation and activation hooks of every component of a freshly built subtree, in
-    // hierarchy order: used by the loader once all fields and references are in place.
+    // While a BuildScope lives, new objects and components get no hooks: the loader builds a
+    // whole tree, sets fields and references, then calls Activate on its root, which runs the
+    // creation hooks of the subtree and then its activation hooks, each in hierarchy order.
+    class BuildScope {
+      public:
+        explicit BuildScope(Scene& scene) : scene_(scene) { ++scene_.building_; }
+        ~BuildScope() { --scene_.building_; }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+      private:
+        Scene& scene_;
+    };
+    bool building() const { return building_ > 0; }
     void Activate(SceneObject& root);
 
     // Destroys everything not kept across loads, at once (scene unload).
@@ -53,7 +65,7 @@ public:
 
     std::size_t objectCount() const { return objects_.size(); }
 
-private:
+  private:
     friend class SceneObject;
     friend class Transform;
     friend class Component;
@@ -64,6 +76,9 @@ private:
     void RebuildTickList();
     void QueueStart(Component* component) { pendingStarts_.push_back(Ref<Component>(component)); }
     void CreateAndActivate(Component& component);
+    void Create(Component& component);
+    void ActivateIfEnabled(Component& component);
+    void PropagateActive(SceneObject& object, bool parentActive);
     void Deactivate(Component& component);
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
@@ -80,6 +95,7 @@ private:
     std::vector<SceneObject*> roots_;
     std::vector<Component*> tickList_;
     bool tickListDirty_ = true;
+    int building_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
 };

@@ -14,10 +14,12 @@ namespace ng {
 class Scene;
 
 using LayerMask = std::uint32_t;  // bit n set = layer n included
-constexpr LayerMask LayerBit(int layer) { return LayerMask(1) << layer; }
+constexpr LayerMask LayerBit(int layer) {
+    return LayerMask(1) << layer;
+}
 
 class SceneObject {
-public:
+  public:
     SceneObject(Scene& scene, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -103,7 +105,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     void RefreshActiveInHierarchy();
@@ -115,7 +117,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
-    bool persistent_ = false;  // kept across scene loads
+    bool persistent_ = false;     // kept across scene loads
+    std::size_t sceneIndex_ = 0;  // position in the scene's object list
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };

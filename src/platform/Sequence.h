@@ -19,7 +19,7 @@ class Component;
 struct SequenceState;
 
 class Sequence {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -57,20 +57,20 @@ public:
         return h;
     }
 
-private:
+  private:
     Handle handle_;
 };
 
 // Handle to a started sequence; reads as not running once it ended or was stopped.
 class SequenceHandle {
-public:
+  public:
     SequenceHandle() = default;
     explicit SequenceHandle(std::weak_ptr<SequenceState> state) : state_(std::move(state)) {}
     bool running() const;
     explicit operator bool() const { return running(); }
     void reset() { state_.reset(); }
 
-private:
+  private:
     friend class SequenceScheduler;
     std::weak_ptr<SequenceState> state_;
 };

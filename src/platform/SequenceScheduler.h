@@ -10,41 +10,45 @@
 namespace ng {
 
 class Component;
+class SequenceScheduler;
 struct FrameClock;
 
 struct SequenceState {
-    Sequence::Handle root;              // owned here; nested steps are owned by their parents
-    std::coroutine_handle<> resumePoint; // the innermost step waiting
+    SequenceScheduler* scheduler = nullptr;
+    Sequence::Handle root;                // owned here; nested steps are owned by their parents
+    std::coroutine_handle<> resumePoint;  // the innermost step waiting
     Component* owner = nullptr;
     LifePtr ownerLife;
     WakeKind wake = WakeKind::NextFrame;
-    long readyFrame = 0;                // not resumed before this frame
+    long readyFrame = 0;  // not resumed before this frame
     float wakeTime = 0.0f;
     bool resuming = false;
     bool finished = false;
-    std::string delayedOperation;       // set for delayed calls
+    std::string delayedOperation;  // set for delayed calls
 };
 
 class SequenceScheduler {
-public:
+  public:
     explicit SequenceScheduler(FrameClock& clock) : clock_(clock) {}
     ~SequenceScheduler();
 
-    // The scheduler whose sequence is running (awaitables find their state through it).
     SequenceHandle Start(Component& owner, Sequence sequence, std::string delayedOperation = {});
     void Stop(SequenceState* state);
     void Stop(SequenceHandle& handle);
+    // Stops the owner's sequences (delayedCalls false) or its delayed calls (true).
     void StopAll(Component& owner, bool delayedCalls);
+    void StopOwnedBy(Component& owner);  // both kinds: the owner is being destroyed
     void StopEverything();
 
-    void ResumeDue();          // after the frame ticks
-    void ResumeEndOfFrame();   // after rendering
+    void ResumeDue();         // after the frame ticks
+    void ResumeEndOfFrame();  // after rendering
 
+    // Called by the awaitables: `at` waits for `kind` (and `seconds` for the timed kinds).
     void Suspend(SequenceState* state, std::coroutine_handle<> at, WakeKind kind, float seconds);
 
     std::size_t count() const { return states_.size(); }
 
-private:
+  private:
     void Resume(SequenceState* state);
     void Kill(SequenceState* state);
     void Sweep();

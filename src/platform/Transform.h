@@ -17,7 +17,7 @@ glm::quat QuatFromEuler(const glm::vec3& degrees);
 glm::vec3 EulerFromQuat(const glm::quat& q);
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -71,7 +71,7 @@ public:
     Transform* Find(std::string_view path) const;  // "a/b/c" below this transform
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     void MarkDirty();

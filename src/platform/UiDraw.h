@@ -20,7 +20,7 @@ struct UiDrawCommand {
     const Image* texture = nullptr;  // null: plain colour; R8 images are coverage (text)
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
-    glm::ivec4 clip{0, 0, 0, 0};     // x, y, width, height in window pixels; zero size = no clip
+    glm::ivec4 clip{0, 0, 0, 0};  // x, y, width, height in window pixels; zero size = no clip
 };
 
 struct UiDrawList {
