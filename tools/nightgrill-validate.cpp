@@ -1,1 +1,79 @@
-int main() { return 0; }
+// Checks all authored content: every scene and template is built (without running any
+// component hook) and every other JSON file is read. Prints one line per error and exits
+// non-zero when there was any. CI runs it; NG_CONTENT_DIR points it at another content folder.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/ContentValue.h"
+#include "platform/Engine.h"
+#include "platform/PlatformTypes.h"
+#include "platform/Registry.h"
+#include "platform/Resources.h"
+#include "platform/SceneLoader.h"
+#include "platform/Template.h"
+
+namespace {
+
+using namespace ng;
+
+// "templates/Sausage.json" -> "Sausage".
+std::string StemOf(const std::string& path, std::string_view folder) {
+    return path.substr(folder.size() + 1, path.size() - folder.size() - 1 - std::string_view(".json").size());
+}
+
+bool IsSceneOrTemplate(const std::string& path) {
+    return path.starts_with("scenes/") || path.starts_with("templates/");
+}
+
+void CheckJson(const std::string& path, std::vector<std::string>& errors) {
+    std::string text, error;
+    if (!Resources::ReadText(path, text, error)) {
+        errors.push_back(error);
+        return;
+    }
+    ContentValue document;
+    ContentSyntaxError syntax;
+    if (!ParseContent(text, document, syntax))
+        errors.push_back(FormatContentError(path, syntax.line, {}, {}, syntax.what));
+}
+
+}  // namespace
+
+int main() {
+    TypeRegistry registry;
+    RegisterPlatformTypes(registry);
+    Engine engine(registry);
+
+    std::vector<std::string> errors;
+    std::size_t files = 0;
+
+    ReadSceneList(errors);
+    ++files;
+    for (const std::string& path : Resources::List("scenes", ".json")) {
+        if (path == "scenes/list.json") continue;
+        ++files;
+        CheckSceneFile(engine.scene(), StemOf(path, "scenes"), errors);
+    }
+    for (const std::string& path : Resources::List("templates", ".json")) {
+        ++files;
+        const TemplateLookup lookup = FindTemplateFile(engine.scene(), StemOf(path, "templates"));
+        errors.insert(errors.end(), lookup.errors.begin(), lookup.errors.end());
+    }
+    // Other JSON assets are read by their own types when used; here they must at least parse.
+    for (const std::string& path : Resources::List("", ".json")) {
+        if (IsSceneOrTemplate(path)) continue;
+        ++files;
+        CheckJson(path, errors);
+    }
+
+    // A template used by several files reports its errors once.
+    std::vector<std::string> unique;
+    for (const std::string& e : errors)
+        if (std::find(unique.begin(), unique.end(), e) == unique.end()) unique.push_back(e);
+    for (const std::string& e : unique) std::fprintf(stderr, "%s\n", e.c_str());
+    std::printf("%zu content files checked in %s: %zu error%s\n", files, Resources::ContentRoot().c_str(),
+                unique.size(), unique.size() == 1 ? "" : "s");
+    return unique.empty() ? 0 : 1;
+}

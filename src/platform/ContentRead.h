@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -41,6 +42,34 @@ class LoadContext {
     virtual void ResolveObject(const ContentValue& path, std::function<void(SceneObject*)> assign) = 0;
     virtual std::shared_ptr<const Template> FindTemplate(const ContentValue& name) = 0;
     virtual const TypeRegistry& registry() const = 0;
+
+    // The field being read, outermost first ("GrillController.settings.speed"), so that an error
+    // can say where it is. List items read as "[2]".
+    void EnterField(std::string_view name);
+    void LeaveField();
+    const std::string& fieldPath() const { return fieldPath_; }
+
+  protected:
+    // Deferred work (reference resolution) runs later under the path it was asked for.
+    void RestoreFieldPath(std::string path) {
+        fieldPath_ = std::move(path);
+        fieldStarts_.clear();
+    }
+
+  private:
+    std::string fieldPath_;
+    std::vector<std::size_t> fieldStarts_;
+};
+
+class FieldScope {
+  public:
+    FieldScope(LoadContext& ctx, std::string_view name) : ctx_(ctx) { ctx.EnterField(name); }
+    ~FieldScope() { ctx_.LeaveField(); }
+    FieldScope(const FieldScope&) = delete;
+    FieldScope& operator=(const FieldScope&) = delete;
+
+  private:
+    LoadContext& ctx_;
 };
 
 // Names for an enum's values in authored data: specialise with
@@ -97,9 +126,10 @@ void ReadValue(const ContentValue& v, std::shared_ptr<const Template>& out, Load
 // Reads a name of `names` or an index; false (with an error) when neither fits.
 bool ReadEnumIndex(const ContentValue& v, const std::string_view* names, std::size_t count, int& out,
                    LoadContext& ctx);
-// Resolves a component on the object at the path; `find` picks the component of the right type.
-void ReadComponentRef(const ContentValue& v, const char* typeName,
-                      std::function<void(SceneObject*)> assignFromObject, LoadContext& ctx);
+// Resolves a component of `type` on the object at the path. `assign` receives the object (null for
+// a null value) and answers whether that object carries such a component.
+void ReadComponentRef(const ContentValue& v, const std::type_info& type,
+                      std::function<bool(SceneObject*)> assign, LoadContext& ctx);
 std::shared_ptr<const void> LoadAssetErased(
     const ContentValue& v, const std::type_info& type,
     const std::function<std::shared_ptr<const void>(const std::string&, std::string&)>& load,
@@ -128,8 +158,12 @@ template <class T>
 requires(std::is_base_of_v<Component, T>) void ReadValue(const ContentValue& v, Ref<T>& out,
                                                          LoadContext& ctx) {
     ReadComponentRef(
-        v, typeid(T).name(),
-        [&out](SceneObject* object) { out = object ? Ref<T>(FindComponentOn<T>(*object)) : Ref<T>(); }, ctx);
+        v, typeid(T),
+        [&out](SceneObject* object) {
+            out = object ? Ref<T>(FindComponentOn<T>(*object)) : Ref<T>();
+            return object == nullptr || bool(out);
+        },
+        ctx);
 }
 
 template <class T>
@@ -152,6 +186,7 @@ void ReadValue(const ContentValue& v, std::vector<T>& out, LoadContext& ctx) {
     out.clear();
     out.resize(v.items.size());
     for (std::size_t i = 0; i < v.items.size(); ++i) {
+        FieldScope item(ctx, "[" + std::to_string(i) + "]");
         if constexpr (std::is_same_v<T, bool>) {
             bool b = false;
             ReadValue(v.items[i], b, ctx);
@@ -162,13 +197,18 @@ void ReadValue(const ContentValue& v, std::vector<T>& out, LoadContext& ctx) {
     }
 }
 
+// One load error as a line: "file:line: object/path: Field.path: message" (empty parts left out).
+std::string FormatContentError(std::string_view file, int line, std::string_view objectPath,
+                               std::string_view fieldPath, std::string_view message);
+
 void ReportUnknownField(const ContentValue& at, const std::string& field, LoadContext& ctx);
 void ReportNotAnObject(const ContentValue& at, LoadContext& ctx);
 
 template <class T>
 template <class M>
 RecordFields<T>& RecordFields<T>::operator()(const char* name, M T::*member) {
-    entries_.push_back({name, [member](T& record, const ContentValue& v, LoadContext& ctx) {
+    entries_.push_back({name, [name, member](T& record, const ContentValue& v, LoadContext& ctx) {
+                            FieldScope field(ctx, name);
                             ReadValue(v, record.*member, ctx);
                         }});
     return *this;

@@ -39,7 +39,12 @@ struct ContentMember {
 };
 
 // Parses JSON with // and /* */ comments. On a syntax error returns false and sets `error` to
-// "line N: what" text.
+// "line N: what" text (or to the line and the what apart).
 bool ParseContent(std::string_view text, ContentValue& out, std::string& error);
+struct ContentSyntaxError {
+    int line = 0;
+    std::string what;
+};
+bool ParseContent(std::string_view text, ContentValue& out, ContentSyntaxError& error);
 
 }  // namespace ng

@@ -87,12 +87,17 @@ void Scene::Deactivate(Component& c) {
 }
 
 void Scene::Activate(SceneObject& root) {
+    Activate(std::vector<SceneObject*>{&root});
+}
+
+void Scene::Activate(const std::vector<SceneObject*>& roots) {
     // Creation hooks of the whole tree first, so that activation hooks can rely on them.
     std::vector<SceneObject*> active;
-    root.VisitSubtree(false, [&](const SceneObject& o) {
-        active.push_back(const_cast<SceneObject*>(&o));
-        return true;
-    });
+    for (SceneObject* root : roots)
+        root->VisitSubtree(false, [&](const SceneObject& o) {
+            active.push_back(const_cast<SceneObject*>(&o));
+            return true;
+        });
     for (SceneObject* o : active)
         for (std::size_t i = 0; i < o->components_.size(); ++i) Create(*o->components_[i]);
     for (SceneObject* o : active)

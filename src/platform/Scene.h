@@ -52,6 +52,15 @@ class Scene {
     };
     bool building() const { return building_ > 0; }
     void Activate(SceneObject& root);
+    // Several freshly built trees at once: the creation hooks of all of them run before any
+    // activation hook (a scene file's roots).
+    void Activate(const std::vector<SceneObject*>& roots);
+
+    // Removes a tree at once. Meant for trees that were built but never activated (a load that
+    // failed): their components never ran a hook, so none runs now.
+    void DestroyImmediately(SceneObject* object) {
+        if (object) DestroyNow(*object);
+    }
 
     // Destroys everything not kept across loads, at once (scene unload).
     void Clear();

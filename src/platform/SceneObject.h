@@ -41,6 +41,8 @@ class SceneObject {
 
     // True from the moment Destroy is asked for; such an object gets no further calls.
     bool destroying() const { return destroying_; }
+    // Set by Scene::KeepAcrossLoads.
+    bool keptAcrossLoads() const { return persistent_; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

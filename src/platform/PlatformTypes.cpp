@@ -1,0 +1,12 @@
+#include "platform/PlatformTypes.h"
+
+#include "platform/Registry.h"
+
+namespace ng {
+
+void RegisterPlatformTypes(TypeRegistry& registry) {
+    // Engine components add themselves here as they arrive: registry.Add<Collider>("Collider")...
+    (void)registry;
+}
+
+}  // namespace ng

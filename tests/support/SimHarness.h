@@ -1,0 +1,68 @@
+#pragma once
+// Runs the engine the way the game does, but deterministically: every component type
+// registered, the content scene loader installed, a fixed frame time and seeded random numbers.
+// Tests load a scene from content (or build one in code), step frames and read the log.
+//
+//     SimHarness sim;
+//     ASSERT_TRUE(sim.LoadScene("kiosk"));
+//     EXPECT_TRUE(sim.RunUntil([&] { return door->open; }, 5.0f));
+//     EXPECT_TRUE(sim.errors().empty());
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+
+namespace ng {
+
+struct SimOptions {
+    std::uint32_t seed = 1;
+    float frameSeconds = 1.0f / 60.0f;
+    bool echoLog = false;  // also print log lines while debugging a test
+    // Test-only component types, registered after the game's own.
+    std::function<void(TypeRegistry&)> registerTypes;
+};
+
+class SimHarness {
+  public:
+    explicit SimHarness(SimOptions options = {});
+    ~SimHarness();
+    SimHarness(const SimHarness&) = delete;
+    SimHarness& operator=(const SimHarness&) = delete;
+
+    TypeRegistry& registry() { return *registry_; }
+    Engine& engine() { return *engine_; }
+    Scene& scene() { return engine_->scene(); }
+    const SimOptions& options() const { return options_; }
+
+    // Loads content/scenes/<name>.json at once through the engine; false when it was refused.
+    bool LoadScene(const std::string& name);
+    // Loads scene text that is not in a file; `source` names it in error lines.
+    bool LoadSceneText(std::string_view text, std::string_view source = "test.json");
+
+    // Runs `frames` frames of the fixed frame time.
+    void Step(int frames = 1);
+    // Steps until `condition` holds, for at most `seconds` of frame time; false on time-out.
+    // A condition that already holds returns at once.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+
+    // Every log line since the harness started (or since ClearLog).
+    const std::vector<LogMessage>& log() const { return log_; }
+    std::vector<std::string> errors() const;
+    bool LogContains(std::string_view text) const;
+    void ClearLog() { log_.clear(); }
+
+  private:
+    SimOptions options_;
+    std::unique_ptr<TypeRegistry> registry_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<LogMessage> log_;
+    int logSubscription_ = 0;
+};
+
+}  // namespace ng
