@@ -8,6 +8,7 @@
 
 #include "platform/ContentValue.h"
 #include "platform/Engine.h"
+#include "platform/InterfaceTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/Registry.h"
 #include "platform/Resources.h"
@@ -44,6 +45,7 @@ void CheckJson(const std::string& path, std::vector<std::string>& errors) {
 int main() {
     TypeRegistry registry;
     RegisterPlatformTypes(registry);
+    RegisterInterfaceTypes(registry);
     Engine engine(registry);
 
     std::vector<std::string> errors;

@@ -9,22 +9,21 @@ namespace {
 constexpr int kGap = 1;
 }
 
-GlyphAtlas::GlyphAtlas(int pageWidth, int initialHeight, int maxHeight)
-    : pageWidth_(pageWidth), initialHeight_(std::min(initialHeight, maxHeight)), maxHeight_(maxHeight) {}
+GlyphAtlas::GlyphAtlas(int pageSize) : pageSize_(pageSize) {}
 
 GlyphAtlas::Page& GlyphAtlas::AddPage() {
     auto page = std::make_unique<Page>();
-    page->image.width = pageWidth_;
-    page->image.height = initialHeight_;
+    page->image.width = pageSize_;
+    page->image.height = pageSize_;
     page->image.format = Image::Format::R8;
-    page->image.pixels.assign(std::size_t(pageWidth_) * initialHeight_, 0);
+    page->image.pixels.assign(std::size_t(pageSize_) * pageSize_, 0);
     pages_.push_back(std::move(page));
     return *pages_.back();
 }
 
 std::optional<AtlasRegion> GlyphAtlas::Allocate(glm::ivec2 size) {
     const glm::ivec2 padded = size + glm::ivec2(kGap);
-    if (size.x < 0 || size.y < 0 || padded.x > pageWidth_ || padded.y > maxHeight_) return std::nullopt;
+    if (size.x < 0 || size.y < 0 || padded.x > pageSize_ || padded.y > pageSize_) return std::nullopt;
     // Only the newest page is tried: older ones were full for something of this kind already.
     if (!pages_.empty())
         if (auto region = AllocateOn(pageCount() - 1, padded)) return region;
@@ -38,19 +37,11 @@ std::optional<AtlasRegion> GlyphAtlas::AllocateOn(int pageIndex, glm::ivec2 padd
     Shelf* best = nullptr;
     for (Shelf& shelf : page.shelves) {
         if (shelf.height < padded.y || shelf.height > padded.y + padded.y / 3 + 2) continue;
-        if (shelf.cursor + padded.x > pageWidth_) continue;
+        if (shelf.cursor + padded.x > pageSize_) continue;
         if (!best || shelf.height < best->height) best = &shelf;
     }
     if (!best) {
-        if (page.used + padded.y > maxHeight_) return std::nullopt;
-        if (page.used + padded.y > page.image.height) {
-            int height = page.image.height;
-            while (height < page.used + padded.y) height *= 2;
-            height = std::min(height, maxHeight_);
-            page.image.pixels.resize(std::size_t(pageWidth_) * height, 0);
-            page.image.height = height;
-            ++page.image.revision;
-        }
+        if (page.used + padded.y > pageSize_) return std::nullopt;
         page.shelves.push_back({page.used, padded.y, 0});
         page.used += padded.y;
         best = &page.shelves.back();

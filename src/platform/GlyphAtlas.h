@@ -1,8 +1,8 @@
 #pragma once
 // Rendered glyphs packed into R8 coverage images the renderer uploads as textures. Space is
-// handed out on shelves (rows as tall as their tallest glyph); a full page grows downwards up to
-// its maximum height, and past that a new page starts. Pages never move, so draw commands can
-// point at them; a page's pixel size may grow, so texture coordinates are computed at draw time.
+// handed out on shelves (rows as tall as their tallest glyph); when a page is full a new one
+// starts. Pages never move or change size, so draw commands may point at them and texture
+// coordinates written earlier in a frame stay right when later text adds glyphs.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,7 +21,7 @@ struct AtlasRegion {
 
 class GlyphAtlas {
   public:
-    explicit GlyphAtlas(int pageWidth = 1024, int initialHeight = 256, int maxHeight = 2048);
+    explicit GlyphAtlas(int pageSize = 1024);
 
     // Space for a w×h glyph (a one-pixel gap is kept around it). None when it cannot fit an empty page.
     std::optional<AtlasRegion> Allocate(glm::ivec2 size);
@@ -46,9 +46,7 @@ class GlyphAtlas {
     std::optional<AtlasRegion> AllocateOn(int pageIndex, glm::ivec2 padded);
     Page& AddPage();
 
-    int pageWidth_;
-    int initialHeight_;
-    int maxHeight_;
+    int pageSize_;
     std::vector<std::unique_ptr<Page>> pages_;
 };
 

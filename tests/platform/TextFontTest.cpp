@@ -14,8 +14,8 @@ bool Overlap(const AtlasRegion& a, const AtlasRegion& b) {
            a.origin.y < b.origin.y + b.size.y && b.origin.y < a.origin.y + a.size.y;
 }
 
-TEST(TextGlyphAtlas, PacksWithoutOverlapGrowsThenStartsPages) {
-    GlyphAtlas atlas(64, 16, 64);
+TEST(TextGlyphAtlas, PacksWithoutOverlapThenStartsPages) {
+    GlyphAtlas atlas(64);
     std::vector<AtlasRegion> regions;
     for (int i = 0; i < 40; ++i) {
         const glm::ivec2 size{7 + i % 5, 9 + i % 3};
@@ -34,7 +34,7 @@ TEST(TextGlyphAtlas, PacksWithoutOverlapGrowsThenStartsPages) {
 }
 
 TEST(TextGlyphAtlas, WriteCopiesRowsAndBumpsRevision) {
-    GlyphAtlas atlas(32, 32, 32);
+    GlyphAtlas atlas(32);
     const auto region = atlas.Allocate({2, 2});
     ASSERT_TRUE(region);
     const std::uint64_t before = atlas.page(0).revision;

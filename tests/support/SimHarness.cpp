@@ -1,5 +1,6 @@
 #include "support/SimHarness.h"
 
+#include "platform/InterfaceTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -11,6 +12,7 @@ namespace {
 // Every subsystem's registration function, in dependency order.
 void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
+    RegisterInterfaceTypes(registry);
 }
 
 }  // namespace
