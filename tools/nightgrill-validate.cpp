@@ -8,8 +8,7 @@
 
 #include "platform/ContentValue.h"
 #include "platform/Engine.h"
-#include "platform/InterfaceTypes.h"
-#include "platform/PlatformTypes.h"
+#include "app/GameTypes.h"
 #include "platform/Registry.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -44,8 +43,7 @@ void CheckJson(const std::string& path, std::vector<std::string>& errors) {
 
 int main() {
     TypeRegistry registry;
-    RegisterPlatformTypes(registry);
-    RegisterInterfaceTypes(registry);
+    RegisterAllTypes(registry);
     Engine engine(registry);
 
     std::vector<std::string> errors;

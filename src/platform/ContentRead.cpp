@@ -24,13 +24,14 @@ std::string NumberText(double number) {
     return std::string(buffer, result.ptr);
 }
 
-bool ReadWhole(const ContentValue& v, int& out, std::string& problem) {
+// On failure `found` says what was there instead (", found 1.5").
+bool ReadWhole(const ContentValue& v, int& out, std::string& found) {
     if (!v.isNumber()) {
-        problem = "expected a whole number" + Found(v);
+        found = Found(v);
         return false;
     }
     if (std::trunc(v.number) != v.number || v.number < double(INT_MIN) || v.number > double(INT_MAX)) {
-        problem = "expected a whole number, found " + NumberText(v.number);
+        found = ", found " + NumberText(v.number);
         return false;
     }
     out = int(v.number);
@@ -128,11 +129,11 @@ void ReadListenerArgument(const ContentValue& v, const Operation& operation, con
             return;
         case ArgumentKind::Int: {
             int value = 0;
-            std::string problem;
-            if (ReadWhole(v, value, problem))
+            std::string found;
+            if (ReadWhole(v, value, found))
                 listener.argument = value;
             else
-                ctx.Error(v, title + " takes " + problem.substr(std::string_view("expected ").size()));
+                ctx.Error(v, title + " takes a whole number" + found);
             return;
         }
         case ArgumentKind::Float:
@@ -213,6 +214,13 @@ void ReadListener(const ContentValue& entry, AuthoredListener& listener, LoadCon
 
 }  // namespace
 
+std::string ItemName(std::size_t index) {
+    std::string name(1, '[');
+    name += std::to_string(index);
+    name += ']';
+    return name;
+}
+
 void LoadContext::EnterField(std::string_view name) {
     fieldStarts_.push_back(fieldPath_.size());
     if (!fieldPath_.empty() && !name.starts_with('[')) fieldPath_ += '.';
@@ -228,7 +236,10 @@ void LoadContext::LeaveField() {
 std::string FormatContentError(std::string_view file, int line, std::string_view objectPath,
                                std::string_view fieldPath, std::string_view message) {
     std::string text(file);
-    if (line > 0) text += ":" + std::to_string(line);
+    if (line > 0) {
+        text += ':';
+        text += std::to_string(line);
+    }
     for (std::string_view part : {objectPath, fieldPath})
         if (!part.empty()) {
             if (!text.empty()) text += ": ";
@@ -247,8 +258,8 @@ void ReadValue(const ContentValue& v, bool& out, LoadContext& ctx) {
 }
 
 void ReadValue(const ContentValue& v, int& out, LoadContext& ctx) {
-    std::string problem;
-    if (!ReadWhole(v, out, problem)) ctx.Error(v, problem);
+    std::string found;
+    if (!ReadWhole(v, out, found)) ctx.Error(v, "expected a whole number" + found);
 }
 
 void ReadValue(const ContentValue& v, float& out, LoadContext& ctx) {
@@ -333,9 +344,9 @@ bool ReadEnumIndex(const ContentValue& v, const std::string_view* names, std::si
         return false;
     }
     int index = 0;
-    std::string problem;
-    if (!ReadWhole(v, index, problem)) {
-        ctx.Error(v, count > 0 ? "expected a name or a whole number" + Found(v) : problem);
+    std::string found;
+    if (!ReadWhole(v, index, found)) {
+        ctx.Error(v, (count > 0 ? "expected a name or a whole number" : "expected a whole number") + found);
         return false;
     }
     if (count > 0 && (index < 0 || std::size_t(index) >= count)) {
@@ -393,7 +404,7 @@ void ReadAuthoredListeners(const ContentValue& v, std::vector<AuthoredListener>&
     // Sized up front: resolution later writes into these entries by address.
     out.assign(v.items.size(), AuthoredListener{});
     for (std::size_t i = 0; i < v.items.size(); ++i) {
-        FieldScope item(ctx, "[" + std::to_string(i) + "]");
+        FieldScope item(ctx, ItemName(i));
         ReadListener(v.items[i], out[i], ctx);
     }
     // An entry that failed to read keeps its slot (pending resolutions write into the slots by

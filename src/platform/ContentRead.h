@@ -61,6 +61,9 @@ class LoadContext {
     std::vector<std::size_t> fieldStarts_;
 };
 
+// "[2]": the field name of a list item.
+std::string ItemName(std::size_t index);
+
 class FieldScope {
   public:
     FieldScope(LoadContext& ctx, std::string_view name) : ctx_(ctx) { ctx.EnterField(name); }
@@ -186,7 +189,7 @@ void ReadValue(const ContentValue& v, std::vector<T>& out, LoadContext& ctx) {
     out.clear();
     out.resize(v.items.size());
     for (std::size_t i = 0; i < v.items.size(); ++i) {
-        FieldScope item(ctx, "[" + std::to_string(i) + "]");
+        FieldScope item(ctx, ItemName(i));
         if constexpr (std::is_same_v<T, bool>) {
             bool b = false;
             ReadValue(v.items[i], b, ctx);

@@ -63,7 +63,8 @@ SceneObject* SceneBuilder::BuildObject(const ContentValue& description, Transfor
     else if (!authored && name.empty())
         Error(description, "an object needs a \"name\"");
 
-    const bool isRoot = parent == nullptr;
+    // Top-level objects of the file start the paths, wherever in the scene they are placed.
+    const bool isRoot = depth_ == 0;
     const std::string path = isRoot ? name : parentPath + "/" + name;
     SceneObject* object = scene_.CreateObject(name, parent);
     if (isRoot) builtRoots_.push_back(object);
@@ -73,11 +74,13 @@ SceneObject* SceneBuilder::BuildObject(const ContentValue& description, Transfor
     const ContentValue* children = nullptr;
     for (const ContentMember& member : description.members)
         ReadObjectMember(member, *object, isRoot, children);
+    ++depth_;
     if (children)
         for (const ContentValue& child : children->items) {
             BuildObject(child, &object->transform());
             objectPath_ = path;
         }
+    --depth_;
     objectPath_ = parentPath;
     return object;
 }

@@ -73,6 +73,7 @@ class SceneBuilder final : public LoadContext {
     std::string source_;
     std::string objectPath_;  // the object being read, for messages
     bool keepAllowed_ = false;
+    int depth_ = 0;  // of the object being built, within the file
     struct FoundError {
         int line;
         std::string text;

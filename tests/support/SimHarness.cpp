@@ -1,21 +1,14 @@
 #include "support/SimHarness.h"
 
-#include "platform/InterfaceTypes.h"
-#include "platform/PlatformTypes.h"
+#include <cmath>
+
+#include "app/GameTypes.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 #include "platform/Template.h"
 
 namespace ng {
-namespace {
-
-// Every subsystem's registration function, in dependency order.
-void RegisterAllTypes(TypeRegistry& registry) {
-    RegisterPlatformTypes(registry);
-    RegisterInterfaceTypes(registry);
-}
-
-}  // namespace
 
 SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     logSubscription_ = Log::Subscribe([this](const LogMessage& m) { log_.push_back(m); });
@@ -28,7 +21,10 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     RegisterAllTypes(*registry_);
     if (options_.registerTypes) options_.registerTypes(*registry_);
     engine_ = std::make_unique<Engine>(*registry_);
+    input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
+    preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
     InstallContentLoader(*engine_);
+    Random::Seed(options_.seed);
 }
 
 SimHarness::~SimHarness() {
@@ -51,8 +47,10 @@ void SimHarness::Step(int frames) {
 }
 
 bool SimHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
-    for (float elapsed = 0.0f; !condition(); elapsed += options_.frameSeconds) {
-        if (elapsed >= seconds) return false;
+    // Whole frames, counted without float drift: 0.25 s at 60 frames a second is 15 frames.
+    const long frames = std::lround(std::ceil(seconds / options_.frameSeconds - 1e-3f));
+    for (long frame = 0; !condition(); ++frame) {
+        if (frame >= frames) return false;
         Step();
     }
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 // Runs the engine the way the game does, but deterministically: every component type
-// registered, the content scene loader installed, a fixed frame time and seeded random numbers.
-// Tests load a scene from content (or build one in code), step frames and read the log.
+// registered, the content scene loader installed, a fixed frame time, seeded random numbers,
+// scripted input and a preference store of its own. Tests load a scene from content (or build
+// one in code), step frames, drive the input and read the log.
 //
 //     SimHarness sim;
 //     ASSERT_TRUE(sim.LoadScene("kiosk"));
+//     sim.input().Tap(Key::Q);
 //     EXPECT_TRUE(sim.RunUntil([&] { return door->open; }, 5.0f));
 //     EXPECT_TRUE(sim.errors().empty());
 #include <cstdint>
@@ -16,7 +18,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Registry.h"
+#include "platform/ScriptedInput.h"
 
 namespace ng {
 
@@ -24,6 +28,8 @@ struct SimOptions {
     std::uint32_t seed = 1;
     float frameSeconds = 1.0f / 60.0f;
     bool echoLog = false;  // also print log lines while debugging a test
+    // Where the preference store lives; empty keeps it in memory, fresh for each harness.
+    std::string preferencesPath;
     // Test-only component types, registered after the game's own.
     std::function<void(TypeRegistry&)> registerTypes;
 };
@@ -39,6 +45,9 @@ class SimHarness {
     Engine& engine() { return *engine_; }
     Scene& scene() { return engine_->scene(); }
     const SimOptions& options() const { return options_; }
+    // Input for the coming frames; see ScriptedInput.
+    ScriptedInput& input() { return *input_; }
+    PreferenceStore& preferences() { return *preferences_; }
 
     // Loads content/scenes/<name>.json at once through the engine; false when it was refused.
     bool LoadScene(const std::string& name);
@@ -61,6 +70,8 @@ class SimHarness {
     SimOptions options_;
     std::unique_ptr<TypeRegistry> registry_;
     std::unique_ptr<Engine> engine_;
+    ScriptedInput* input_ = nullptr;
+    PreferenceStore* preferences_ = nullptr;
     std::vector<LogMessage> log_;
     int logSubscription_ = 0;
 };
