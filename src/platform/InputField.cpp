@@ -199,9 +199,29 @@ void InputField::ForceLabelUpdate() {
     if (Graphic* hint = placeholder.get()) hint->SetEnabled(text_.empty());
 }
 
+void InputField::KeepCaretInView() {
+    Text* label = textComponent.get();
+    UiRect* r = label ? label->rect() : nullptr;
+    if (!r || !r->laidOut() || !r->canvas()) return;
+    if (!labelHomeKnown_) {
+        labelHomeX_ = r->anchoredPosition.x;
+        labelHomeKnown_ = true;
+    }
+    // The label slides left under the field's clip so the caret stays in sight.
+    const float scale = r->canvas()->scaleFactor();
+    const float width = r->size().x;
+    const float caret = label->CaretX(caret_) / scale;
+    const float end = label->CaretX(int(chars_.size())) / scale;
+    if (caret > scroll_ + width) scroll_ = caret - width;
+    if (caret < scroll_) scroll_ = caret;
+    scroll_ = std::clamp(scroll_, 0.0f, std::max(0.0f, end - width));
+    r->anchoredPosition.x = labelHomeX_ - scroll_;
+}
+
 void InputField::RefreshVisuals() {
     Selectable::RefreshVisuals();
     ForceLabelUpdate();
+    KeepCaretInView();
     if (Text* label = textComponent.get(); label && !label->object().GetComponent<InputCaret>())
         label->object().AddComponent<InputCaret>()->field = Ref<InputField>(this);
 }

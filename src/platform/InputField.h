@@ -3,7 +3,8 @@
 // (from the text-input events, so input methods for Chinese work), Backspace and Delete,
 // Left/Right/Home/End to move the caret and, with Shift held, to select; Return or keypad Enter
 // submits and ends the editing, Escape just ends it. Its label is the text widget in
-// textComponent, drawn without markup so whatever is typed shows as typed.
+// textComponent, drawn without markup so whatever is typed shows as typed; a text longer than
+// the field slides left to keep the caret in sight, and the field clips what it holds.
 // Caret positions count characters, not bytes.
 #include <string>
 
@@ -62,12 +63,16 @@ class InputField : public Selectable {
     void Changed();
     void RestartBlink();
     void SyncFromText();
+    void KeepCaretInView();
 
     std::string text_;
     std::u32string chars_;
     int caret_ = 0;
     int anchor_ = 0;
     float blinkStart_ = 0.0f;
+    float scroll_ = 0.0f;  // canvas units the label is slid left
+    float labelHomeX_ = 0.0f;
+    bool labelHomeKnown_ = false;
 };
 
 // Draws an input field's selection and caret over its label (added to the label's object).

@@ -1,6 +1,7 @@
 #include "platform/InterfaceModule.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -260,12 +261,15 @@ void InterfaceModule::LayOutNode(SceneObject& object, glm::vec2 parentMin, glm::
 
     if (auto* view = object.GetComponent<ScrollView>(); view && view->isActiveAndEnabled())
         ctx.scrollViews->push_back(view);
-    for (ScrollView* view : *ctx.scrollViews)
-        if (view->clipContent && view->ViewportRect() == rect) {
-            const glm::vec4& px = rect->pixels_;
-            ctx.clip = IntersectClip(
-                ctx.clip, {int(px.x), int(px.y), int(px.x + px.z) - int(px.x), int(px.y + px.w) - int(px.y)});
-        }
+    // Scroll view viewports and input fields keep what they hold inside them.
+    bool clipChildren = object.GetComponent<InputField>() != nullptr;
+    for (ScrollView* view : *ctx.scrollViews) clipChildren |= view->clipContent && view->ViewportRect() == rect;
+    if (clipChildren) {
+        const glm::vec4& px = rect->pixels_;
+        ctx.clip = IntersectClip(ctx.clip, {int(std::floor(px.x)), int(std::floor(px.y)),
+                                            int(std::ceil(px.x + px.z)) - int(std::floor(px.x)),
+                                            int(std::ceil(px.y + px.w)) - int(std::floor(px.y))});
+    }
 
     const glm::vec2 low = rect->min_;
     const glm::vec2 high = rect->max_;

@@ -101,6 +101,22 @@ TEST_F(UiInputFieldTest, PointerFocusesAndPlacesTheCaret) {
     EXPECT_FALSE(field->isFocused());
 }
 
+TEST_F(UiInputFieldTest, LongTextSlidesToKeepTheCaretInSight) {
+    UiRect* labelRect = label->rect();
+    const float home = labelRect->anchoredPosition.x;
+    Type("这是一段很长很长的控制台命令文字，长到一行放不下，需要向左滑动才能看见光标");
+    Frame();
+    const float caretOnScreen = labelRect->canvasMin().x + label->CaretX(field->caretPosition());
+    const UiRect* fieldRect = field->object().GetComponent<UiRect>();
+    EXPECT_LT(labelRect->anchoredPosition.x, home);
+    EXPECT_LE(caretOnScreen, fieldRect->canvasMax().x + 0.01f);
+    EXPECT_GT(caretOnScreen, fieldRect->canvasMax().x - 30.0f);
+    EXPECT_EQ(label->rect()->clip(), glm::ivec4(340, 600, 600, 40)) << "the field clips its label";
+    Keys({UiKey::Home});
+    Frame();
+    EXPECT_FLOAT_EQ(labelRect->anchoredPosition.x, home);
+}
+
 TEST_F(UiInputFieldTest, KeepsToTheCharacterLimit) {
     field->characterLimit = 4;
     Type("热狗汉堡咖啡");
