@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GameTypes.h"
+#include "platform/NavigationWorld.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -23,6 +24,7 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<Engine>(*registry_);
     input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
     preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
+    engine_->AddModule<NavigationWorld>(*engine_);
     InstallContentLoader(*engine_);
     Random::Seed(options_.seed);
 }
