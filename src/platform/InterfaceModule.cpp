@@ -6,10 +6,12 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
+#include "platform/Input.h"
 #include "platform/InputField.h"
 #include "platform/PanelGroup.h"
 #include "platform/ScrollView.h"
 #include "platform/Selectable.h"
+#include "platform/TouchControls.h"
 #include "platform/UiDrawBuilder.h"
 #include "platform/UiRect.h"
 #include "platform/VerticalLayout.h"
@@ -203,6 +205,8 @@ void InterfaceModule::LayOut() {
 void InterfaceModule::LayOutNode(SceneObject& object, glm::vec2 parentMin, glm::vec2 parentMax,
                                  LayoutContext ctx, bool root) {
     if (!object.activeInHierarchy() || object.destroying()) return;
+    if (!touchControls)
+        if (auto* touchOnly = object.GetComponent<TouchOnly>(); touchOnly && touchOnly->enabled()) return;
     UiRect* rect = object.GetComponent<UiRect>();
     if (!rect) {
         rect = object.AddComponent<UiRect>();
@@ -387,6 +391,42 @@ void InterfaceModule::ProcessPointers() {
     }
 }
 
+void InterfaceModule::ReadInputDevices(UiInputFrame& frame) {
+    const std::vector<Touch>& touches = Input::touches();
+    for (const Touch& t : touches) {
+        const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        frame.pointers.push_back({t.id, t.position, !ended, t.phase == TouchPhase::Began, ended});
+    }
+    // The first finger also moves the pointer; the mouse counts again once it is used itself.
+    const bool mouseUsed = Input::mouseDelta() != glm::vec2(0.0f) || Input::GetPointerButtonDown(0);
+    if (!touches.empty())
+        lastInputWasTouch_ = true;
+    else if (mouseUsed)
+        lastInputWasTouch_ = false;
+    if (touches.empty() && !lastInputWasTouch_)
+        frame.pointers.push_back({kMousePointer, Input::pointerPosition(), Input::GetPointerButton(0),
+                                  Input::GetPointerButtonDown(0), Input::GetPointerButtonUp(0)});
+    frame.scroll = Input::scrollDelta().y;
+    frame.text = Input::textTyped();
+    static constexpr std::pair<Key, UiKey> kEditingKeys[] = {
+        {Key::Left, UiKey::Left},
+        {Key::Right, UiKey::Right},
+        {Key::Up, UiKey::Up},
+        {Key::Down, UiKey::Down},
+        {Key::Home, UiKey::Home},
+        {Key::End, UiKey::End},
+        {Key::Backspace, UiKey::Backspace},
+        {Key::Delete, UiKey::Delete},
+        {Key::Return, UiKey::Return},
+        {Key::KeypadEnter, UiKey::KeypadEnter},
+        {Key::Escape, UiKey::Escape},
+    };
+    for (auto [key, uiKey] : kEditingKeys)
+        if (Input::GetKeyRepeat(key)) frame.keys.push_back(uiKey);
+    frame.shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
+    frame.control = Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl);
+}
+
 void InterfaceModule::BeginFrame() {
     if (hasFed_) {
         input_ = std::move(fed_);
@@ -394,10 +434,16 @@ void InterfaceModule::BeginFrame() {
         hasFed_ = false;
     } else {
         input_ = UiInputFrame{};
-        if (source_) source_(input_);
+        if (source_)
+            source_(input_);
+        else
+            ReadInputDevices(input_);
     }
     LayOut();
     ProcessPointers();
+    // A finger that landed on the interface works the interface, not the camera.
+    for (const UiPointerInput& p : input_.pointers)
+        if (p.id != kMousePointer && p.pressed && IsPointerOverInterface(p.id)) Input::CaptureTouch(p.id);
     if (InputField* field = focused_.get()) {
         if (field->isActiveAndEnabled() && !field->destroying())
             field->ProcessKeyboard(input_);

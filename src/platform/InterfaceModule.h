@@ -5,7 +5,7 @@
 //
 // Each frame: at BeginFrame (after the input module has read the devices) it lays out, sends
 // pointer events and keyboard input; at Render it lays out again, with whatever the frame ticks
-// changed, and draws. Add it after the input module and before the renderer.
+// changed, and draws. Add it after the Input module and before the renderer.
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +59,8 @@ class InterfaceModule : public EngineModule {
     glm::ivec2 screenSize() const { return screenSize_; }
 
     // Where input comes from: called at the start of every frame to fill the frame's input.
+    // Without a source the interface reads the Input module (fingers, else the mouse; editing
+    // keys with their repeats; typed text; the wheel).
     using InputSource = std::function<void(UiInputFrame&)>;
     void SetInputSource(InputSource source) { source_ = std::move(source); }
     // Input for the next frame only, used instead of the source (tests, tools).
@@ -104,6 +106,7 @@ class InterfaceModule : public EngineModule {
     struct PointerState;
     struct LayoutContext;
 
+    void ReadInputDevices(UiInputFrame& frame);
     void LayOut();
     void LayOutNode(SceneObject& object, glm::vec2 parentMin, glm::vec2 parentMax, LayoutContext ctx,
                     bool root);
@@ -117,6 +120,7 @@ class InterfaceModule : public EngineModule {
     UiInputFrame input_;
     UiInputFrame fed_;
     bool hasFed_ = false;
+    bool lastInputWasTouch_ = false;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<WorldText>> worldTexts_;
     std::vector<Graphic*> drawOrder_;  // this layout's graphics, back to front

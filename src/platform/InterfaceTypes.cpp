@@ -13,6 +13,7 @@
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/TouchControls.h"
 #include "platform/UiRect.h"
 #include "platform/VerticalLayout.h"
 #include "platform/WorldText.h"
@@ -132,6 +133,9 @@ void RegisterInterfaceTypes(TypeRegistry& registry) {
         .Field("verticalNormalizedPosition", &ScrollView::verticalNormalizedPosition)
         .Field("scrollSensitivity", &ScrollView::scrollSensitivity)
         .Field("clipContent", &ScrollView::clipContent);
+    registry.Add<TouchJoystick>("TouchJoystick").Field("knob", &TouchJoystick::knob).Field("radius", &TouchJoystick::radius);
+    registry.Add<TouchButton, Selectable>("TouchButton").Field("key", &TouchButton::key);
+    registry.Add<TouchOnly>("TouchOnly");
 }
 
 }  // namespace ng
