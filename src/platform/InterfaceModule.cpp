@@ -267,7 +267,8 @@ void InterfaceModule::LayOutNode(SceneObject& object, glm::vec2 parentMin, glm::
         ctx.scrollViews->push_back(view);
     // Scroll view viewports and input fields keep what they hold inside them.
     bool clipChildren = object.GetComponent<InputField>() != nullptr;
-    for (ScrollView* view : *ctx.scrollViews) clipChildren |= view->clipContent && view->ViewportRect() == rect;
+    for (ScrollView* view : *ctx.scrollViews)
+        clipChildren |= view->clipContent && view->ViewportRect() == rect;
     if (clipChildren) {
         const glm::vec4& px = rect->pixels_;
         ctx.clip = IntersectClip(ctx.clip, {int(std::floor(px.x)), int(std::floor(px.y)),

@@ -133,7 +133,9 @@ void RegisterInterfaceTypes(TypeRegistry& registry) {
         .Field("verticalNormalizedPosition", &ScrollView::verticalNormalizedPosition)
         .Field("scrollSensitivity", &ScrollView::scrollSensitivity)
         .Field("clipContent", &ScrollView::clipContent);
-    registry.Add<TouchJoystick>("TouchJoystick").Field("knob", &TouchJoystick::knob).Field("radius", &TouchJoystick::radius);
+    registry.Add<TouchJoystick>("TouchJoystick")
+        .Field("knob", &TouchJoystick::knob)
+        .Field("radius", &TouchJoystick::radius);
     registry.Add<TouchButton, Selectable>("TouchButton").Field("key", &TouchButton::key);
     registry.Add<TouchOnly>("TouchOnly");
 }

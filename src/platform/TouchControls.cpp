@@ -61,8 +61,11 @@ void TouchJoystick::OnDeactivate() {
 // ---- Buttons ----
 
 bool TouchButton::KeyFromName(const std::string& name, Key& out) {
-    static constexpr std::array<std::pair<const char*, Key>, 5> kKeys{{
-        {"Q", Key::Q}, {"L", Key::L}, {"E", Key::E}, {"LeftControl", Key::LeftControl}, {"Escape", Key::Escape}}};
+    static constexpr std::array<std::pair<const char*, Key>, 5> kKeys{{{"Q", Key::Q},
+                                                                       {"L", Key::L},
+                                                                       {"E", Key::E},
+                                                                       {"LeftControl", Key::LeftControl},
+                                                                       {"Escape", Key::Escape}}};
     for (const auto& [keyName, k] : kKeys)
         if (name == keyName) {
             out = k;

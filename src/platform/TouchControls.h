@@ -16,7 +16,7 @@ namespace ng {
 class UiRect;
 
 class TouchJoystick : public Component, public PointerHandler {
-public:
+  public:
     Ref<UiRect> knob;     // moves with the finger, within the radius
     float radius = 0.0f;  // canvas units; 0: half the element's width
 
@@ -28,7 +28,7 @@ public:
     void OnPointerUp(PointerEvent& event) override;
     void OnDeactivate() override;
 
-private:
+  private:
     void Follow(glm::vec2 windowPoint);
     void SetValue(glm::vec2 value);
 
@@ -38,7 +38,7 @@ private:
 };
 
 class TouchButton : public Selectable {
-public:
+  public:
     std::string key;  // "Q", "L", "E", "LeftControl" or "Escape"
 
     bool held() const { return holders_ > 0; }
@@ -51,7 +51,7 @@ public:
     // The key of a touch button's name; false for names the touch layer has no button for.
     static bool KeyFromName(const std::string& name, Key& out);
 
-private:
+  private:
     void Release();
 
     Key key_ = Key::Count;

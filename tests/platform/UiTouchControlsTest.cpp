@@ -18,7 +18,7 @@ namespace {
 // The real input path: scripted fingers into Input, Input into the interface, the controls back
 // into Input's virtual joystick and keys.
 class UiTouchControlsTest : public testing::Test {
-protected:
+  protected:
     TypeRegistry registry;
     Engine engine{registry};
     ScriptedInput& fingers = engine.AddModule<Input>().UseBackend<ScriptedInput>();
