@@ -38,6 +38,10 @@ struct PointerEvent {
     glm::vec2 delta{0.0f};          // movement since the previous event of this pointer, window pixels
     float scroll = 0.0f;            // wheel steps, positive away from the user (scroll events)
     bool dragging = false;
+
+    // The movement with y up, as UiRect positions run; divide by the canvas's scaleFactor() to
+    // move an element with the pointer.
+    glm::vec2 DeltaYUp() const { return {delta.x, -delta.y}; }
 };
 
 class PointerHandler {

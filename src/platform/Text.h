@@ -23,6 +23,8 @@ class Text : public Graphic {
     float lineSpacing = 1.0f;
     bool richText = true;
 
+    // Text does not catch the pointer unless asked to: labels on buttons and log lines in a
+    // scroll view let it through to what they sit on.
     Text() { raycastTarget = false; }
 
     void Build(UiDrawBuilder& builder, float groupAlpha) override;
