@@ -1,13 +1,17 @@
 #include "app/GameTypes.h"
 
+#include "platform/AnimationTypes.h"
 #include "platform/InterfaceTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/RegisterAudioTypes.h"
 
 namespace ng {
 
 void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
     RegisterInterfaceTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterAnimationTypes(registry);
     // Game subsystems register here, bottom layer first.
 }
 
