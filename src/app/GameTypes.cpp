@@ -2,6 +2,7 @@
 
 #include "audio/AudioControlTypes.h"
 #include "platform/AnimationTypes.h"
+#include "platform/InterfaceTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/RegisterAudioTypes.h"
 #include "player/PlayerTypes.h"
@@ -12,6 +13,7 @@ namespace ng {
 
 void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
+    RegisterInterfaceTypes(registry);
     RegisterAudioTypes(registry);
     RegisterAnimationTypes(registry);
     // Game subsystems, bottom layer first.
