@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/AnimationModule.h"
 #include "platform/Engine.h"
 #include "platform/FrameLimiter.h"
 #include "platform/GlRenderer.h"
@@ -112,6 +113,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         auto& input = engine.AddModule<Input>();
         if (window) input.UseBackend<SdlInput>(*window);
         engine.AddModule<PreferenceStore>();
+        engine.AddModule<AnimationModule>();
         Renderer* renderer = nullptr;
         if (window) renderer = &engine.AddModule<GlRenderer>(*window);
         else renderer = &engine.AddModule<NoneRenderer>();
