@@ -30,7 +30,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .Field("moveSpeed", &FreeCamera::moveSpeed)
         .Field("lookSensitivity", &FreeCamera::lookSensitivity);
     registry.Add<Light>("Light")
-        .Field("type", &Light::type)
+        .Field("lightType", &Light::type)  // "type" names the component in scene files
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
