@@ -11,6 +11,7 @@
 #include "platform/GlRenderer.h"
 #include "platform/ImageFile.h"
 #include "platform/Input.h"
+#include "platform/InterfaceModule.h"
 #include "platform/Log.h"
 #include "platform/NoneRenderer.h"
 #include "platform/PreferenceStore.h"
@@ -20,6 +21,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Screen.h"
 #include "platform/SdlInput.h"
+#include "platform/TouchControls.h"
 #include "platform/Window.h"
 
 namespace ng {
@@ -112,6 +114,8 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         Engine engine(registry);
         auto& input = engine.AddModule<Input>();
         if (window) input.UseBackend<SdlInput>(*window);
+        // After the input it reads.
+        engine.AddModule<InterfaceModule>().touchControls = window && TouchScreenPresent();
         engine.AddModule<PreferenceStore>();
         engine.AddModule<AnimationModule>();
         Renderer* renderer = nullptr;
