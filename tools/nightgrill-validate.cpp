@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
+#include "platform/AnimationClip.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
 #include "platform/ContentValue.h"
 #include "platform/Engine.h"
-#include "app/GameTypes.h"
+#include "platform/Mesh.h"
 #include "platform/Registry.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -27,11 +29,12 @@ std::string StemOf(const std::string& path, std::string_view folder) {
 
 // Files read by their own types below; the rest only have to parse.
 bool IsTypedContent(const std::string& path) {
-    return path.starts_with("scenes/") || path.starts_with("templates/") || path.starts_with("sounds/") ||
-           path.starts_with("audio/");
+    for (const char* folder : {"scenes/", "templates/", "sounds/", "audio/", "meshes/", "animations/"})
+        if (path.starts_with(folder)) return true;
+    return false;
 }
 
-// Every recipe must synthesize and every mixer build.
+// Every recipe must build: sounds synthesize, mixers, meshes and clips read whole.
 template <Asset T>
 void CheckAssets(std::string_view folder, std::size_t& files, std::vector<std::string>& errors) {
     for (const std::string& path : Resources::List(folder, ".json")) {
@@ -77,6 +80,8 @@ int main() {
     }
     CheckAssets<AudioClip>("sounds", files, errors);
     CheckAssets<AudioMixer>("audio", files, errors);
+    CheckAssets<Mesh>("meshes", files, errors);
+    CheckAssets<AnimationClip>("animations", files, errors);
     // Other JSON assets are read by their own types when used; here they must at least parse.
     for (const std::string& path : Resources::List("", ".json")) {
         if (IsTypedContent(path)) continue;

@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "platform/AnimationTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/RegisterAudioTypes.h"
 
@@ -8,6 +9,7 @@ namespace ng {
 void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterAnimationTypes(registry);
     // Game subsystems register here, bottom layer first.
 }
 

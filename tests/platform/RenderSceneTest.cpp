@@ -24,13 +24,18 @@ TEST_F(RenderScene, LitBoxOutlineParticlesAndSky) {
     lamp->spotAngle = 90.0f;
     lamp->shadows = true;
     SceneObject* smoke = sim_->scene().CreateObject("Smoke");
+    smoke->transform().SetPosition({0.0f, 2.2f, 0.0f});
     auto* particles = smoke->AddComponent<ParticleSystem>();
-    ParticleSystem::All().push_back(particles);
-    particles->live.push_back({{0.0f, 2.2f, 0.0f}, 0.6f, Color(0.2f, 0.9f, 0.3f, 1.0f)});
+    particles->startSpeed = 0.0f;
+    particles->startSize = 0.6f;
+    particles->startLifetime = 10.0f;
+    particles->startColor = Color(0.2f, 0.9f, 0.3f, 1.0f);
+    particles->rateOverTime = 0.0f;
+    particles->bursts = {{0.0f, 1}};
+    particles->Play();
 
     Image image = RenderFrames(2);
     Keep(image);
-    ParticleSystem::All().clear();
 
     glm::vec4 boxPixel =
         Pixel(image, PixelOf(box->transform().position()).x, PixelOf(box->transform().position()).y);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GameTypes.h"
+#include "platform/AnimationModule.h"
 #include "platform/AudioDevice.h"
 #include "platform/NavigationWorld.h"
 #include "platform/PhysicsWorld.h"
@@ -29,6 +30,7 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     engine_->AddModule<PhysicsWorld>();
     engine_->AddModule<NavigationWorld>(*engine_);
     engine_->AddModule<AudioDevice>(AudioBackendKind::None);
+    engine_->AddModule<AnimationModule>();
     InstallContentLoader(*engine_);
     Random::Seed(options_.seed);
 }
