@@ -119,12 +119,15 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         engine.AddModule<PreferenceStore>();
         engine.AddModule<AnimationModule>();
         Renderer* renderer = nullptr;
-        if (window) renderer = &engine.AddModule<GlRenderer>(*window);
-        else renderer = &engine.AddModule<NoneRenderer>();
+        if (window)
+            renderer = &engine.AddModule<GlRenderer>(*window);
+        else
+            renderer = &engine.AddModule<NoneRenderer>();
         // The features the game lists (its effects); a build without the file draws without them.
         std::filesystem::path rendererAsset;
         std::string missing;
-        if (Resources::Locate(kRendererAsset, rendererAsset, missing)) renderer->LoadRendererAsset(kRendererAsset);
+        if (Resources::Locate(kRendererAsset, rendererAsset, missing))
+            renderer->LoadRendererAsset(kRendererAsset);
         if (options.autoplay) Log::Info("--autoplay: no bot plays yet; the game runs as usual.");
 
         InstallContentLoader(engine);
@@ -155,7 +158,8 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             Image image;
             std::string error;
             if (!renderer->CaptureFrame(image) || !WritePng(options.screenshot, image, error)) {
-                Log::Error("The screenshot could not be written: " + (error.empty() ? "nothing drawn" : error));
+                Log::Error("The screenshot could not be written: " +
+                           (error.empty() ? "nothing drawn" : error));
                 status = 1;
             }
         }

@@ -7,6 +7,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Registry.h"
 #include "platform/RenderSettings.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Volume.h"
 
 namespace ng {
@@ -41,6 +42,9 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .Field("mesh", &MeshRenderer::mesh)
         .Field("materials", &MeshRenderer::materials)
         .Field("castShadows", &MeshRenderer::castShadows);
+    registry.Add<SkinnedMeshRenderer, MeshRenderer>("SkinnedMeshRenderer")
+        .Field("bones", &SkinnedMeshRenderer::bones)
+        .Field("blendShapeWeights", &SkinnedMeshRenderer::blendShapeWeights);
     registry.Add<RenderSettings>("RenderSettings")
         .Field("ambientColor", &RenderSettings::ambientColor)
         .Field("ambientIntensity", &RenderSettings::ambientIntensity)
