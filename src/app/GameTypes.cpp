@@ -6,6 +6,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/RegisterAudioTypes.h"
 #include "player/PlayerTypes.h"
+#include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
 #include "ui/UiTypes.h"
 
@@ -21,6 +22,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterUiTypes(registry);
+    RegisterScareTypes(registry);
 }
 
 }  // namespace ng

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/AnimationModule.h"
+#include "platform/AudioDevice.h"
 #include "platform/Engine.h"
 #include "platform/FrameLimiter.h"
 #include "platform/GlRenderer.h"
@@ -13,7 +14,9 @@
 #include "platform/Input.h"
 #include "platform/InterfaceModule.h"
 #include "platform/Log.h"
+#include "platform/NavigationWorld.h"
 #include "platform/NoneRenderer.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
@@ -117,6 +120,9 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         // After the input it reads.
         engine.AddModule<InterfaceModule>().touchControls = window && TouchScreenPresent();
         engine.AddModule<PreferenceStore>();
+        engine.AddModule<PhysicsWorld>();
+        engine.AddModule<NavigationWorld>(engine);
+        engine.AddModule<AudioDevice>(options.headless ? AudioBackendKind::None : AudioBackendKind::OpenAL);
         engine.AddModule<AnimationModule>();
         Renderer* renderer = nullptr;
         if (window)
