@@ -158,6 +158,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             // Screenshots run as fast as they can; everything else honours the target rate.
             engine.RunFrame(limiter.Wait(screenshot ? -1 : engine.targetFrameRate));
             if (window) window->SwapBuffers();
+            if (frame == 0) Log::Info("First frame drawn.");  // start-up is timed to this line
             if (frames > 0 && frame + 1 >= frames) break;
         }
         if (status == 0 && screenshot) {

@@ -1,12 +1,87 @@
 #include "platform/AudioClip.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include "platform/Resources.h"
 #include "platform/SoundSynth.h"
 
 namespace ng {
+namespace {
+
+// One thread renders the recipes in the order they were loaded. A single one leaves the other
+// cores to the loading and drawing that go on meanwhile.
+class RenderThread {
+  public:
+    ~RenderThread() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    std::future<std::vector<float>> Render(SoundRecipe recipe) {
+        std::packaged_task<std::vector<float>()> task(
+            [recipe = std::move(recipe)] { return SynthesizeSound(recipe, AudioClip::kSampleRate); });
+        std::future<std::vector<float>> result = task.get_future();
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(task));
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+  private:
+    void Run() {
+        for (;;) {
+            std::packaged_task<std::vector<float>()> task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_) return;  // clips still queued are not wanted any more
+                task = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<std::vector<float>()>> queue_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+RenderThread& SoundRenderThread() {
+    static RenderThread thread;
+    return thread;
+}
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {}
+    : name_(std::move(name)), count_(samples.size()), samples_(std::move(samples)), sampleRate_(sampleRate) {}
+
+AudioClip::AudioClip(std::string name, std::size_t count, std::future<std::vector<float>> rendering,
+                     int sampleRate)
+    : name_(std::move(name)), count_(count), rendering_(std::move(rendering)), sampleRate_(sampleRate) {}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (rendering_.valid()) samples_ = rendering_.get();
+    return samples_;
+}
+
+bool AudioClip::ready() const {
+    return !rendering_.valid() || rendering_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 std::shared_ptr<AudioClip> AudioClip::FromContent(const std::string& path, std::string& error) {
     // One spelling per clip: sources tell clips apart by identity, and the resource cache keys
@@ -28,7 +103,9 @@ std::shared_ptr<AudioClip> AudioClip::FromContent(const std::string& path, std::
         error = file + ": " + problem;
         return nullptr;
     }
-    return std::make_shared<AudioClip>(path, SynthesizeSound(recipe, kSampleRate), kSampleRate);
+    const std::size_t count = SynthesizedLength(recipe, kSampleRate);
+    return std::make_shared<AudioClip>(path, count, SoundRenderThread().Render(std::move(recipe)),
+                                       kSampleRate);
 }
 
 }  // namespace ng

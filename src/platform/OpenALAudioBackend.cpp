@@ -48,27 +48,23 @@ class OpenALAudioBackend : public AudioBackend {
     }
 
     int Start(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) override {
-        alGetError();  // errors are sticky; start from a clean slate
-        const ALuint buffer = BufferFor(clip);
         Slot* slot = FreeSlot();
-        if (!buffer || !slot) return 0;
+        if (!slot) return 0;
         slot->clip = clip;
         slot->busy = true;
         ++slot->generation;
-        alSourceStop(slot->source);
-        alSourcei(slot->source, AL_BUFFER, ALint(buffer));
-        Apply(slot->source, settings);
-        alSourcePlay(slot->source);
-        if (const ALenum e = alGetError(); e != AL_NO_ERROR) {
-            ReportOnce("OpenAL could not start a sound (error " + std::to_string(e) + ")");
-            Release(*slot);
-            return 0;
-        }
+        slot->settings = settings;
+        // A clip still being rendered starts playing in the first Advance after it is ready.
+        slot->waiting = !clip->ready();
+        if (!slot->waiting && !Play(*slot)) return 0;
         return VoiceId(*slot);
     }
 
     void Update(int voice, const VoiceSettings& settings) override {
-        if (Slot* slot = Find(voice)) Apply(slot->source, settings);
+        Slot* slot = Find(voice);
+        if (!slot) return;
+        slot->settings = settings;
+        if (!slot->waiting) Apply(slot->source, settings);
     }
 
     void Stop(int voice) override {
@@ -78,6 +74,7 @@ class OpenALAudioBackend : public AudioBackend {
     bool IsPlaying(int voice) const override {
         const Slot* slot = Find(voice);
         if (!slot) return false;
+        if (slot->waiting) return true;
         ALint state = AL_STOPPED;
         alGetSourcei(slot->source, AL_SOURCE_STATE, &state);
         return state == AL_PLAYING;
@@ -93,6 +90,11 @@ class OpenALAudioBackend : public AudioBackend {
     }
 
     void Advance(float) override {
+        for (Slot& slot : slots_)
+            if (slot.busy && slot.waiting && slot.clip->ready()) {
+                slot.waiting = false;
+                Play(slot);
+            }
         // Buffers of clips nobody holds any more go; a playing voice holds its clip.
         for (auto it = buffers_.begin(); it != buffers_.end();) {
             if (it->second.clip.expired()) {
@@ -109,8 +111,30 @@ class OpenALAudioBackend : public AudioBackend {
         ALuint source = 0;
         std::uint32_t generation = 0;
         bool busy = false;
+        bool waiting = false;  // for its clip's samples
         std::shared_ptr<const AudioClip> clip;
+        VoiceSettings settings;
     };
+
+    // Plays the slot's clip from the start; on failure the slot is freed.
+    bool Play(Slot& slot) {
+        alGetError();  // errors are sticky; start from a clean slate
+        const ALuint buffer = BufferFor(slot.clip);
+        if (!buffer) {
+            Release(slot);
+            return false;
+        }
+        alSourceStop(slot.source);
+        alSourcei(slot.source, AL_BUFFER, ALint(buffer));
+        Apply(slot.source, slot.settings);
+        alSourcePlay(slot.source);
+        if (const ALenum e = alGetError(); e != AL_NO_ERROR) {
+            ReportOnce("OpenAL could not start a sound (error " + std::to_string(e) + ")");
+            Release(slot);
+            return false;
+        }
+        return true;
+    }
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
         ALuint id = 0;
@@ -151,6 +175,7 @@ class OpenALAudioBackend : public AudioBackend {
         alSourceStop(slot.source);
         alSourcei(slot.source, AL_BUFFER, 0);
         slot.busy = false;
+        slot.waiting = false;
         slot.clip.reset();
     }
 

@@ -378,8 +378,12 @@ bool CheckSoundRecipe(const SoundRecipe& recipe, std::string& error) {
     return true;
 }
 
+std::size_t SynthesizedLength(const SoundRecipe& recipe, int sampleRate) {
+    return std::size_t(std::lround(recipe.duration * sampleRate));
+}
+
 std::vector<float> SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
-    const auto length = std::size_t(std::lround(recipe.duration * sampleRate));
+    const std::size_t length = SynthesizedLength(recipe, sampleRate);
     const auto rendered =
         recipe.loop ? length + std::size_t(std::lround(recipe.loopCrossfade * sampleRate)) : length;
     std::vector<float> samples(rendered, 0.0f);

@@ -1,5 +1,6 @@
 #pragma once
 // Renders sound recipes (SoundRecipe.h) to mono samples.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,8 @@ bool CheckSoundRecipe(const SoundRecipe& recipe, std::string& error);
 // Samples in [-1, 1], duration × sampleRate of them, peaking at the recipe's peak level. The
 // same recipe and seed give the same samples.
 std::vector<float> SynthesizeSound(const SoundRecipe& recipe, int sampleRate);
+
+// How many samples SynthesizeSound gives for the recipe, without rendering it.
+std::size_t SynthesizedLength(const SoundRecipe& recipe, int sampleRate);
 
 }  // namespace ng

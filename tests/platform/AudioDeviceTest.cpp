@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "ContentFixture.h"
@@ -235,6 +236,39 @@ TEST(AudioOpenAL, TheNullDriverOpensAndPlaysAClipToItsEnd) {
     source->Play();
     engine.RunFrame(kFrame);
     EXPECT_TRUE(source->isPlaying());
+}
+
+// A clip still being rendered when it is played counts as playing at once and is heard from
+// its start as soon as its samples are there.
+TEST(AudioOpenAL, AClipStillBeingRenderedStartsWhenItIsReady) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    TypeRegistry registry;
+    Engine engine(registry);
+    auto& device = engine.AddModule<AudioDevice>(AudioBackendKind::OpenAL);
+    ASSERT_EQ(device.backend(), AudioBackendKind::OpenAL);
+    std::promise<std::vector<float>> rendering;
+    const std::size_t count = AudioClip::kSampleRate / 20;
+    auto clip = std::make_shared<AudioClip>("late", count, rendering.get_future());
+    EXPECT_FLOAT_EQ(clip->length(), 0.05f) << "known before the samples";
+    EXPECT_FALSE(clip->ready());
+
+    auto* source = engine.scene().CreateObject("speaker")->AddComponent<AudioSource>();
+    source->clip = clip;
+    source->Play();
+    for (int i = 0; i < 3; ++i) {
+        engine.RunFrame(kFrame);
+        EXPECT_TRUE(source->isPlaying());
+    }
+    rendering.set_value(std::vector<float>(count, 0.1f));
+    EXPECT_TRUE(clip->ready());
+    EXPECT_EQ(clip->samples().size(), count);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (source->isPlaying() && std::chrono::steady_clock::now() < deadline) {
+        engine.RunFrame(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(source->isPlaying()) << "it played to its end";
 }
 
 TEST(AudioOpenAL, WithoutASoundDeviceTheGameRunsSilentSayingSoOnce) {

@@ -187,6 +187,8 @@ TEST(AudioSynth, ClipsLoadFromContentWithTheirErrorsAndLines) {
     ASSERT_TRUE(blip) << error;
     EXPECT_EQ(blip->name(), "sounds/blip");
     EXPECT_FLOAT_EQ(blip->length(), 0.1f);
+    EXPECT_EQ(blip->samples().size(), std::size_t(0.1f * AudioClip::kSampleRate))
+        << "rendered in the background";
     EXPECT_FALSE(AudioClip::FromContent("sounds/blip.json", error));
     EXPECT_EQ(error, "sounds/blip.json: name clips without \".json\" (\"sounds/blip\")")
         << "one spelling per clip, so references share it";

@@ -124,12 +124,13 @@ TEST_F(ContentTemplateTest, ScenesPlaceCopiesOfTemplates) {
 
     EXPECT_FALSE(sim->LoadSceneText(R"({"objects": [{"template": "Looping"}, {"template": 3},
                                                     {"template": "Missing"}]})"));
-    EXPECT_EQ(sim->errors(),
-              (std::vector<std::string>{
-                  "test.json:1: template: expected a template name, found a number",
-                  "test.json:2: Missing: template: unknown template \"Missing\"",
-                  "templates/Looping.json:1: Looping/Looping: template: the template \"Looping\" contains itself",
-              }));
+    EXPECT_EQ(
+        sim->errors(),
+        (std::vector<std::string>{
+            "test.json:1: template: expected a template name, found a number",
+            "test.json:2: Missing: template: unknown template \"Missing\"",
+            "templates/Looping.json:1: Looping/Looping: template: the template \"Looping\" contains itself",
+        }));
 }
 
 }  // namespace
