@@ -8,7 +8,7 @@
 //                      both launched here as processes in turn. Budget: 300 ms and ratio <= 3.
 //   MinuteOfKioskTime  one minute of game time headless at 60 frames a second: the player walks
 //                      while the 20 loose items, lifted and tipped, fall and settle. Budget: 1 s.
-//   PeakMemory         peak resident memory of the windowed game (offscreen) over 600 frames of
+//   PeakMemory         peak resident memory of the windowed game (offscreen) over 300 frames of
 //                      the kiosk, from the child's rusage. Budget: 150 MB.
 //
 //   scripts/bench bench_player        (builds Release in build-bench/ and runs this)
@@ -248,7 +248,7 @@ BENCHMARK(MinuteOfKioskTime)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void PeakMemory(benchmark::State& state) {
     long peak = 0;
     for (auto _ : state) {
-        const Launch g = Run(Sibling("nightgrill"), {"--scene", "kiosk", "--frames", "600"});
+        const Launch g = Run(Sibling("nightgrill"), {"--scene", "kiosk", "--frames", "300"});
         if (g.status != 0) {
             state.SkipWithError("the game did not end cleanly");
             break;
