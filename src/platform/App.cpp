@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/AnimationModule.h"
 #include "platform/Engine.h"
 #include "platform/FrameLimiter.h"
 #include "platform/GlRenderer.h"
 #include "platform/ImageFile.h"
 #include "platform/Input.h"
+#include "platform/InterfaceModule.h"
 #include "platform/Log.h"
 #include "platform/NoneRenderer.h"
 #include "platform/PreferenceStore.h"
@@ -19,6 +21,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Screen.h"
 #include "platform/SdlInput.h"
+#include "platform/TouchControls.h"
 #include "platform/Window.h"
 
 namespace ng {
@@ -111,7 +114,10 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         Engine engine(registry);
         auto& input = engine.AddModule<Input>();
         if (window) input.UseBackend<SdlInput>(*window);
+        // After the input it reads.
+        engine.AddModule<InterfaceModule>().touchControls = window && TouchScreenPresent();
         engine.AddModule<PreferenceStore>();
+        engine.AddModule<AnimationModule>();
         Renderer* renderer = nullptr;
         if (window)
             renderer = &engine.AddModule<GlRenderer>(*window);

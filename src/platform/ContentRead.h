@@ -8,6 +8,7 @@
 // degrees), std::vector of any of these, plain records with a static Describe, Ref<SceneObject>
 // and Ref<Component type> (object paths), templates and assets.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,6 +120,9 @@ void ReadValue(const ContentValue& v, int& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, float& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, double& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, std::string& out, LoadContext& ctx);
+// Layer masks (a 32-bit set, LayerMask): the layer numbers as a list, [6, 8], or the bits as a
+// whole number.
+void ReadValue(const ContentValue& v, std::uint32_t& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, glm::vec2& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, glm::vec3& out, LoadContext& ctx);
 void ReadValue(const ContentValue& v, glm::vec4& out, LoadContext& ctx);
@@ -217,17 +221,13 @@ RecordFields<T>& RecordFields<T>::operator()(const char* name, M T::*member) {
     return *this;
 }
 
+// Reads an object member by member through a field table; false when `v` is not an object.
+// Unknown keys are reported and skipped.
 template <class T>
-requires Record<T>
-void ReadValue(const ContentValue& v, T& out, LoadContext& ctx) {
-    static const RecordFields<T> fields = [] {
-        RecordFields<T> f;
-        T::Describe(f);
-        return f;
-    }();
+bool ReadFields(const ContentValue& v, T& out, const RecordFields<T>& fields, LoadContext& ctx) {
     if (!v.isObject()) {
         ReportNotAnObject(v, ctx);
-        return;
+        return false;
     }
     for (const ContentMember& m : v.members) {
         bool found = false;
@@ -239,6 +239,18 @@ void ReadValue(const ContentValue& v, T& out, LoadContext& ctx) {
             }
         if (!found) ReportUnknownField(m.value, m.key, ctx);
     }
+    return true;
+}
+
+template <class T>
+requires Record<T>
+void ReadValue(const ContentValue& v, T& out, LoadContext& ctx) {
+    static const RecordFields<T> fields = [] {
+        RecordFields<T> f;
+        T::Describe(f);
+        return f;
+    }();
+    ReadFields(v, out, fields, ctx);
 }
 
 }  // namespace ng

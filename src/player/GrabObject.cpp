@@ -1,0 +1,236 @@
+#include "player/GrabObject.h"
+
+#include <algorithm>
+
+#include "audio/AudioController.h"
+#include "audio/AudioObject.h"
+#include "core/Layers.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Collision.h"
+#include "platform/Engine.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Random.h"
+#include "platform/RigidBody.h"
+#include "platform/SceneObject.h"
+#include "player/Angles.h"
+#include "player/PlayerController.h"
+#include "player/TriggerObject.h"
+#include "shift/Customer.h"
+#include "shift/GameManager.h"
+
+namespace ng {
+
+void GrabObject::SecondStart() {
+    if (!started) SetUp();
+}
+
+void GrabObject::SetUp() {
+    started = true;
+    localStartScale = transform().localScale();
+    myRb = object().GetComponent<RigidBody>();
+    if (PlayerController* player = PlayerController::instance.get()) grabObjTransform = player->grabHolder;
+    GetChildMeshes();
+    objectRenderer = object().GetComponentInChildren<MeshRenderer>(true);
+}
+
+void GrabObject::PressVirtual() {
+    if (PlayerController* player = PlayerController::instance.get()) player->EquipGrabObj(this);
+}
+
+void GrabObject::InstantEquip() {
+    if (!started) SetUp();
+    if (canInteract) PressVirtual();
+}
+
+Component& GrabObject::SequenceOwner() {
+    PlayerController* player = PlayerController::instance.get();
+    if (player && player->object().activeInHierarchy()) return *player;
+    return *this;
+}
+
+RigidBody* GrabObject::getMyRb() {
+    if (!myRb) myRb = object().GetComponent<RigidBody>();
+    return myRb.get();
+}
+
+void GrabObject::FreezeObj() {
+    if (RigidBody* body = getMyRb()) body->SetUseGravity(false);
+}
+
+void GrabObject::Equip(Transform* parentTransform, bool resetRot) {
+    Component& owner = SequenceOwner();
+    owner.StopSequence(rotatingToPos);
+    owner.StopSequence(movingToPos);
+    RigidBody* body = getMyRb();
+    if (!body) return;
+    FreezeObj();
+    if (!resetRot) {
+        Transform* hand = grabObjTransform ? &grabObjTransform->transform() : nullptr;
+        transform().SetParent(hand, true);
+        body->SetConstraints(RigidBody::None);
+        body->SetKinematic(false);
+        equiped = true;
+        body->SetInterpolation(RigidBody::Interpolation::None);
+        object().SetLayer(Layer::Held);
+        defaultMass = body->mass();
+        body->SetMass(kHeldMass);
+    } else {
+        transform().SetParent(parentTransform, true);
+        body->SetConstraints(RigidBody::FreezeAll);
+        rotatingToPos = owner.StartSequence(rotateToTarget());
+        movingToPos = owner.StartSequence(moveToTarget());
+    }
+}
+
+void GrabObject::OnPhysicsTick() {
+    RigidBody* body = myRb.get();
+    if (!body) return;
+    if (equiped && grabObjTransform) {
+        const Transform& anchor = grabObjTransform->transform();
+        const glm::vec3 target = anchor.position() + anchor.right() * dragOffset.x + anchor.up() * dragOffset.y;
+        body->SetVelocity((target - transform().position()) * kFollowGain * Time::fixedDeltaTime());
+    }
+    velocityIntoStep_ = body->velocity();
+}
+
+void GrabObject::Throw(bool addForce, bool addTorque) {
+    if (tempCor) SequenceOwner().StopSequence(tempCor);
+    equiped = false;
+    RigidBody* body = getMyRb();
+    if (body) body->SetMass(defaultMass);
+    GameManager* manager = GameManager::instance.get();
+    SceneObject* looseItems = manager ? manager->currentGrabObjects.get() : nullptr;
+    transform().SetParent(looseItems ? &looseItems->transform() : nullptr, true);
+    if (body) {
+        body->SetConstraints(RigidBody::None);
+        body->SetUseGravity(true);
+        body->SetInterpolation(RigidBody::Interpolation::Interpolate);
+        const PlayerController* player = PlayerController::instance.get();
+        const Camera* camera = player ? player->mainCamera.get() : nullptr;
+        // Without force there is no spin either, whatever addTorque says.
+        if (addForce && camera) {
+            const float step = Time::fixedDeltaTime();
+            const glm::vec3 forward = camera->transform().forward();
+            body->AddForce(forward * throwForce * step, ForceMode::Impulse);
+            if (addTorque) {
+                const float spin = Random::Range(-throwForce * 0.5f, throwForce * 0.5f);
+                const glm::vec3 right = camera->transform().right();
+                body->AddTorque((forward * spin + right * throwForce) * step, ForceMode::Impulse);
+            }
+        }
+    }
+    object().SetLayer(Layer::Interactable);
+}
+
+void GrabObject::SetOnPlace(Transform* placeTransform, GrabObject* otherGrabObj, bool setParentOfGrabObj) {
+    DisableGrabObject();
+    SetMeshesLayer(Layer::Default);
+    Equip(placeTransform, true);
+    // The moves continue in the new parent's space, so the item comes to rest relative to it.
+    if (setParentOfGrabObj && otherGrabObj) transform().SetParent(&otherGrabObj->transform(), true);
+    ResetScale();
+    if (RigidBody* body = getMyRb()) {
+        body->SetUseGravity(false);
+        body->SetInterpolation(RigidBody::Interpolation::None);
+        body->SetKinematic(true);
+        body->SetConstraints(RigidBody::FreezeAll);
+    }
+}
+
+Sequence GrabObject::rotateToTarget() {
+    const Ref<GrabObject> self(this);
+    const glm::vec3 start = transform().localEulerAngles();
+    const glm::vec3 end(0.0f);
+    float elapsed = 0.0f;
+    while (elapsed <= kRotateToPlaceSeconds) {
+        transform().SetLocalEulerAngles(LerpAngles(start, end, elapsed / kRotateToPlaceSeconds));
+        elapsed += Time::deltaTime();
+        co_await NextFrame();
+        if (!self) co_return;
+    }
+    transform().SetLocalEulerAngles(end);
+    rotatingToPos.reset();
+}
+
+Sequence GrabObject::moveToTarget() {
+    const Ref<GrabObject> self(this);
+    const glm::vec3 start = transform().localPosition();
+    const glm::vec3 end = localPosOffset;
+    if (AudioController* audio = AudioController::instance.get()) audio->SpawnCombineSoundAtPos(transform().position());
+    float elapsed = 0.0f;
+    while (elapsed <= kMoveToPlaceSeconds) {
+        transform().SetLocalPosition(glm::mix(start, end, std::clamp(elapsed / kMoveToPlaceSeconds, 0.0f, 1.0f)));
+        elapsed += Time::deltaTime();
+        co_await NextFrame();
+        if (!self) co_return;
+    }
+    transform().SetLocalPosition(end);
+    movingToPos.reset();
+    // A loose lettuce gives way to the bun's own prepared lettuce layer.
+    if (SceneObject* lettuce = lettuceHelpObj.get()) {
+        lettuce->SetActive(true);
+        object().SetActive(false);
+    }
+}
+
+void GrabObject::OnCollisionEntry(const Collision& collision) {
+    const float speed = glm::length(velocityIntoStep_);
+    const bool placing = movingToPos.running() || rotatingToPos.running();
+    if (speed > kBreakSpeed && breakable && !placing && !equiped) {
+        // Customers take their food whole, however hard it is thrown.
+        if (!collision.object || !collision.object->GetComponent<Customer>()) Break();
+        return;
+    }
+    if (placing) return;
+    // Stations, the grill and bins are trigger objects: landing on them is silent.
+    if (speed > kDropSoundSpeed && !(collision.object && collision.object->GetComponent<TriggerObject>()))
+        if (AudioController* audio = AudioController::instance.get())
+            audio->SpawnDropSound(transform().position(), speed * kDropVolumePerSpeed);
+}
+
+void GrabObject::Break() {
+    if (ParticleSystem* particles = breakParticle.get()) {
+        particles->object().SetLayer(Layer::Default);
+        particles->Play(true);
+        particles->transform().SetParent(nullptr, true);  // outlives the item
+        PlayBreakSound();
+    }
+    object().scene().Destroy(&object());
+}
+
+void GrabObject::PlayBreakSound() {
+    AudioObject* sound = breakSound.get();
+    if (!sound) return;
+    sound->transform().SetParent(nullptr, true);
+    sound->PlayAudioOnThisObject();
+    object().scene().Destroy(sound, kBreakSoundLifetime);
+}
+
+void GrabObject::Cut() {
+    if (alreadyCut) return;
+    alreadyCut = true;
+    CutVirtual();
+    if (breakParticle) Break();
+}
+
+void GrabObject::EnableGrabObject() {
+    canInteract = true;
+    if (Collider* collider = object().GetComponent<Collider>()) collider->SetEnabled(true);
+}
+
+void GrabObject::DisableGrabObject() {
+    canInteract = false;
+    if (Collider* collider = object().GetComponent<Collider>()) collider->SetEnabled(false);
+}
+
+void GrabObject::ResetScale() {
+    transform().SetLocalScale(localStartScale);
+}
+
+void GrabObject::ReturnToInteractable() {
+    object().SetLayer(Layer::Interactable);
+}
+
+}  // namespace ng

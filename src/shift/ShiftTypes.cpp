@@ -1,0 +1,23 @@
+#include "shift/ShiftTypes.h"
+
+#include "platform/Registry.h"
+#include "platform/SceneObject.h"
+#include "platform/Template.h"
+#include "shift/GameManager.h"
+
+namespace ng {
+
+void RegisterShiftTypes(TypeRegistry& registry) {
+    registry.Add<GameManager>("GameManager")
+        .Field("currentDay", &GameManager::currentDay)
+        .Field("currentCustomer", &GameManager::currentCustomer)
+        .Field("playerMask", &GameManager::playerMask)
+        .Field("allObjects", &GameManager::allObjects)
+        .Field("coins", &GameManager::coins)
+        .Field("startingPos", &GameManager::startingPos)
+        .Field("mainMenuPos", &GameManager::mainMenuPos)
+        .Field("currentGrabObjects", &GameManager::currentGrabObjects)
+        .Field("grabObjectsTemplate", &GameManager::grabObjectsTemplate);
+}
+
+}  // namespace ng
