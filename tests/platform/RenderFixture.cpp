@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
+
 #include "platform/ImageFile.h"
 #include "platform/SceneObject.h"
 
@@ -111,8 +113,9 @@ glm::ivec2 RenderFixture::PixelOf(const glm::vec3& world) const {
 
 void RenderFixture::Keep(const Image& image, const std::string& suffix) const {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string path = std::string(NG_TEST_HELPER_DIR) + "/" + info->test_suite_name() + "." + info->name() +
-                       suffix + ".png";
+    std::string name = std::string(info->test_suite_name()) + "." + info->name() + suffix;
+    std::replace(name.begin(), name.end(), '/', '_');
+    std::string path = std::string(NG_TEST_HELPER_DIR) + "/" + name + ".png";
     std::string error;
     WritePng(path, image, error);
 }
