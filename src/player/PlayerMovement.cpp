@@ -76,9 +76,8 @@ void PlayerController::HandleMovement() {
     glm::vec3 walk = transform().TransformDirection({horizontal, 0.0f, vertical}) * movementSpeed;
     if (glm::length(walk) > movementSpeed) walk = glm::normalize(walk) * movementSpeed;
 
-    // Gravity builds up only while airborne: on the ground the mover's collision stops the fall
-    // anyway, and a velocity growing for a whole shift would make every move a long sweep.
-    if (isGroudned() && moveDirection.y < 0.0f) moveDirection.y = 0.0f;
+    // Gravity keeps building up, on the ground too: the mover's collision stops the fall, and a
+    // fall longer than the mover's skin every frame is what keeps it reporting the ground.
     moveDirection.y -= gravity * dt;
     moveDirection = {walk.x, moveDirection.y, walk.z};
     if (CharacterMover* mover = characterController.get()) mover->Move(moveDirection * dt);
