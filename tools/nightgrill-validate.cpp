@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
+#include "platform/AnimationClip.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioMixer.h"
 #include "platform/ContentValue.h"
 #include "platform/Engine.h"
-#include "app/GameTypes.h"
+#include "platform/Mesh.h"
 #include "platform/Registry.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -23,8 +27,21 @@ std::string StemOf(const std::string& path, std::string_view folder) {
     return path.substr(folder.size() + 1, path.size() - folder.size() - 1 - std::string_view(".json").size());
 }
 
-bool IsSceneOrTemplate(const std::string& path) {
-    return path.starts_with("scenes/") || path.starts_with("templates/");
+// Files read by their own types below; the rest only have to parse.
+bool IsTypedContent(const std::string& path) {
+    for (const char* folder : {"scenes/", "templates/", "sounds/", "audio/", "meshes/", "animations/"})
+        if (path.starts_with(folder)) return true;
+    return false;
+}
+
+// Every recipe must build: sounds synthesize, mixers, meshes and clips read whole.
+template <Asset T>
+void CheckAssets(std::string_view folder, std::size_t& files, std::vector<std::string>& errors) {
+    for (const std::string& path : Resources::List(folder, ".json")) {
+        ++files;
+        std::string error;
+        if (!Resources::Load<T>(path, &error)) errors.push_back(error);
+    }
 }
 
 void CheckJson(const std::string& path, std::vector<std::string>& errors) {
@@ -61,9 +78,13 @@ int main() {
         const TemplateLookup lookup = FindTemplateFile(engine.scene(), StemOf(path, "templates"));
         errors.insert(errors.end(), lookup.errors.begin(), lookup.errors.end());
     }
+    CheckAssets<AudioClip>("sounds", files, errors);
+    CheckAssets<AudioMixer>("audio", files, errors);
+    CheckAssets<Mesh>("meshes", files, errors);
+    CheckAssets<AnimationClip>("animations", files, errors);
     // Other JSON assets are read by their own types when used; here they must at least parse.
     for (const std::string& path : Resources::List("", ".json")) {
-        if (IsSceneOrTemplate(path)) continue;
+        if (IsTypedContent(path)) continue;
         ++files;
         CheckJson(path, errors);
     }

@@ -1,7 +1,9 @@
 #include "app/GameTypes.h"
 
 #include "audio/AudioControlTypes.h"
+#include "platform/AnimationTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/RegisterAudioTypes.h"
 #include "player/PlayerTypes.h"
 #include "shift/ShiftTypes.h"
 #include "ui/UiTypes.h"
@@ -10,6 +12,8 @@ namespace ng {
 
 void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterAnimationTypes(registry);
     // Game subsystems register here, bottom layer first.
     RegisterAudioControlTypes(registry);
     RegisterPlayerTypes(registry);

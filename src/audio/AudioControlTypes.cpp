@@ -5,7 +5,6 @@
 #include "audio/AudioSourceController.h"
 #include "platform/AudioMixer.h"
 #include "platform/Registry.h"
-#include "platform/SceneObject.h"
 #include "platform/Template.h"
 
 namespace ng {
@@ -19,9 +18,11 @@ void RegisterAudioControlTypes(TypeRegistry& registry) {
         .Operation("SetMaster", &AudioController::SetMaster)
         .Operation("SetSound", &AudioController::SetSound)
         .Operation("SetMusic", &AudioController::SetMusic)
-        .Operation("TurnOffAllSound", &AudioController::TurnOffAllSound);
+        .Operation("TurnOffAllSound", &AudioController::TurnOffAllSound)
+        .Operation("SpawnDialogLetterTick", &AudioController::SpawnDialogLetterTick);
     registry.Add<AudioObject>("AudioObject")
         .Field("randomPitchRange", &AudioObject::randomPitchRange)
+        .Operation("Setup", &AudioObject::Setup)
         .Operation("PlayAudioOnThisObject", &AudioObject::PlayAudioOnThisObject)
         .Operation("PlayWithPitch", &AudioObject::PlayWithPitch)
         .Operation("PlayAsAChild", &AudioObject::PlayAsAChild);

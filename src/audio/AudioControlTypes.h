@@ -3,7 +3,7 @@ namespace ng {
 
 class TypeRegistry;
 
-// The audio controller, sound objects and distance-driven ambient sources.
+// The sound controller, sound objects and distance-driven ambient sources.
 void RegisterAudioControlTypes(TypeRegistry& registry);
 
 }  // namespace ng

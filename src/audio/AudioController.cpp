@@ -7,14 +7,26 @@
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Template.h"
 
 namespace ng {
 
+namespace {
+constexpr float kOneShotLifetime = 1.0f;  // seconds, whether or not the clip has ended
+}
+
+Ref<AudioController> AudioController::instance;
+
+void AudioController::OnCreate() {
+    instance = this;
+}
+
 void AudioController::OnStart() {
     allAudios.clear();
-    for (AudioSource* source : object().GetComponentsInChildren<AudioSource>(true)) allAudios.emplace_back(source);
+    for (AudioSource* source : object().GetComponentsInChildren<AudioSource>(true))
+        allAudios.emplace_back(source);
 }
 
 void AudioController::SetMaster(float value) {
@@ -37,14 +49,15 @@ float AudioController::GetMasterLevel() const {
 
 void AudioController::FadeMasterTo(float value, float fadeTime) {
     if (tempAudioCor) StopSequence(tempAudioCor);
-    tempAudioCor = StartSequence(fadeSound(value, fadeTime));
+    tempAudioCor = StartSequence(fadeMaster(value, fadeTime));
 }
 
-Sequence AudioController::fadeSound(float value, float fadeTime) {
+Sequence AudioController::fadeMaster(float value, float fadeTime) {
     float t = 0.0f;
     const float startLevel = GetMasterLevel();
     SetSound(startLevel);
     while (t <= fadeTime) {
+        // A zero-length fade would divide 0 by 0; it lands on the target at once.
         const float fraction = fadeTime > 0.0f ? std::clamp(t / fadeTime, 0.0f, 1.0f) : 1.0f;
         SetSound(glm::mix(startLevel, value, fraction));
         t += Time::deltaTime();
@@ -59,8 +72,20 @@ void AudioController::TurnOffAllSound() {
         if (AudioSource* s = source.get()) s->Stop();
 }
 
-void AudioController::SpawnOneShot(const std::shared_ptr<const Template>& sound, const glm::vec3& position,
-                                   const float* volume) {
+void AudioController::SpawnCombineSoundAtPos(glm::vec3 audioPos) {
+    SpawnOneShot(grabObjectCombineSound, audioPos, std::nullopt);
+}
+
+void AudioController::SpawnDialogLetterTick() {
+    SpawnOneShot(dialogLetterTick, transform().position(), std::nullopt);
+}
+
+void AudioController::SpawnDropSound(glm::vec3 audioPos, float tempVol) {
+    SpawnOneShot(dropSound, audioPos, tempVol);
+}
+
+void AudioController::SpawnOneShot(const std::shared_ptr<const Template>& sound, glm::vec3 position,
+                                   std::optional<float> volume) {
     if (!sound) return;
     SceneObject* copy = Spawn(*sound, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!copy) return;
@@ -70,21 +95,10 @@ void AudioController::SpawnOneShot(const std::shared_ptr<const Template>& sound,
             if (AudioSource* source = audio->myAudioSource.get()) source->volume = *volume;
         }
         audio->PlayAudioOnThisObject();
+    } else {
+        Log::Error("sound template '" + sound->name() + "' has no AudioObject at its top; it stays silent");
     }
-    // Whether or not the clip has ended.
     copy->scene().Destroy(copy, kOneShotLifetime);
-}
-
-void AudioController::SpawnCombineSoundAtPos(const glm::vec3& audioPos) {
-    SpawnOneShot(grabObjectCombineSound, audioPos);
-}
-
-void AudioController::SpawnDialogLetterTick() {
-    SpawnOneShot(dialogLetterTick, transform().position());
-}
-
-void AudioController::SpawnDropSound(const glm::vec3& audioPos, float tempVol) {
-    SpawnOneShot(dropSound, audioPos, &tempVol);
 }
 
 }  // namespace ng

@@ -1,8 +1,9 @@
 #pragma once
-// The scene's sound handling: the mixer's levels in decibels, a timed fade of the "sound"
-// level, stopping every source under the controller, and short-lived one-shot sounds spawned
-// from templates (the combine click, the dialog letter tick, the drop thud).
+// The scene's sound handling: the mixer's levels (in decibels, passed through unchanged), a
+// timed fade of the "sound" level, stopping every source under the controller, and short-lived
+// one-shot sounds copied from authored templates (combine click, dialog letter tick, drop thud).
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -19,43 +20,41 @@ class Template;
 
 class AudioController : public Component {
   public:
-    static constexpr float kOneShotLifetime = 1.0f;
+    // The newest controller; set on creation, none once it is destroyed.
+    static Ref<AudioController> instance;
 
-    static inline Ref<AudioController> instance;
-
-    std::shared_ptr<AudioMixer> myMixer;
+    std::shared_ptr<AudioMixer> myMixer;  // exposes "master", "sound" and "uiSounds"
     std::shared_ptr<const Template> grabObjectCombineSound;
     std::shared_ptr<const Template> dialogLetterTick;
     std::shared_ptr<const Template> dropSound;
-    std::vector<Ref<AudioSource>> allAudios;  // every source below the controller, at start
 
-    void OnCreate() override { instance = this; }
+    // Every source on this object and below, inactive ones included, collected on start.
+    std::vector<Ref<AudioSource>> allAudios;
+    SequenceHandle tempAudioCor;  // the running level fade; not running when idle
+
+    void OnCreate() override;
     void OnStart() override;
 
-    void SetMaster(float value);
-    void SetSound(float value);
-    void SetMusic(float value);
-    // The "sound" level; 0 dB when the mixer cannot say.
+    void SetMaster(float value);  // "master", dB
+    void SetSound(float value);   // "sound", dB
+    void SetMusic(float value);   // "uiSounds", dB
+    // The current "sound" level in dB; 0 when the mixer cannot tell.
     float GetMasterLevel() const;
-    // Fades "sound" (never "master", the player's volume setting); a new fade replaces a running
-    // one from where it stands, and every fade ends exactly on its target.
+    // Fades "sound" to `value` dB over `fadeTime` seconds of game time, replacing a running fade
+    // from where it stands, and ends on exactly `value`.
     void FadeMasterTo(float value, float fadeTime);
     void TurnOffAllSound();
 
-    void SpawnCombineSoundAtPos(const glm::vec3& audioPos);
-    void SpawnDialogLetterTick();
-    void SpawnDropSound(const glm::vec3& audioPos, float tempVol);
-
-    bool isFading() const { return tempAudioCor.running(); }
+    // One-shot copies that play at once (with the template's random pitch spread) and are
+    // destroyed a second later.
+    void SpawnCombineSoundAtPos(glm::vec3 audioPos);
+    void SpawnDialogLetterTick();                            // at the controller's own position
+    void SpawnDropSound(glm::vec3 audioPos, float tempVol);  // the copy's source plays at tempVol
 
   private:
-    Sequence fadeSound(float value, float fadeTime);
-    // Copies the template at `position`, plays it (at `volume` when given) and lets it go after
-    // kOneShotLifetime.
-    void SpawnOneShot(const std::shared_ptr<const Template>& sound, const glm::vec3& position,
-                      const float* volume = nullptr);
-
-    SequenceHandle tempAudioCor;
+    Sequence fadeMaster(float value, float fadeTime);
+    void SpawnOneShot(const std::shared_ptr<const Template>& sound, glm::vec3 position,
+                      std::optional<float> volume);
 };
 
 }  // namespace ng

@@ -1,6 +1,6 @@
 #pragma once
-// A sound on a scene object that carries a sound source: played with a small random spread of
-// pitch around the source's authored pitch, or at an exact pitch.
+// Plays the sound source on its own scene object, with a small random pitch spread around the
+// source's authored pitch, or at an exact pitch. Props hold their sounds as AudioObject handles.
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -10,20 +10,23 @@ class AudioSource;
 
 class AudioObject : public Component {
   public:
-    Ref<AudioSource> myAudioSource;
-    float randomPitchRange = 0.2f;  // half-width of the spread; 0 switches it off
-    float startPitch = 1.0f;        // the source's authored pitch, once Setup has found it
+    Ref<AudioSource> myAudioSource;  // found by Setup
+    float randomPitchRange = 0.2f;   // half-width of the spread; 0 keeps the pitch as it is
+    float startPitch = 1.0f;         // the source's pitch when Setup found it
 
-    void OnStart() override { Setup(); }
+    void OnStart() override;
+
+    // Finds the source on this object and takes its pitch as the base.
     void Setup();
-    // A copy spawned this frame plays before its own start, so the source is looked up here.
+    // Plays from the start, at startPitch ± randomPitchRange. Finds the source first when needed,
+    // since a freshly spawned copy is played before its own start.
     void PlayAudioOnThisObject();
-    // Plays at exactly `pitchValue`, which stays set; nothing before the source is known.
+    // Plays at exactly `pitchValue`, which stays set; nothing happens before the source is known.
     void PlayWithPitch(float pitchValue);
     void PlayAsAChild() {}
 
   private:
-    bool reportedMissingSource_ = false;
+    bool missingReported_ = false;  // a source that is not there is reported once
 };
 
 }  // namespace ng

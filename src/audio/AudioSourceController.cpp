@@ -2,24 +2,29 @@
 
 #include <algorithm>
 
+#include "core/PlayerLocator.h"
 #include "platform/AudioSource.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
-#include "player/PlayerController.h"
 
 namespace ng {
 
 void AudioSourceController::OnStart() {
     myAudioSource = object().GetComponent<AudioSource>();
+    if (!myAudioSource)
+        Log::Error("AudioSourceController on '" + object().name() + "' has no AudioSource on its object");
 }
 
 void AudioSourceController::OnFrame() {
     AudioSource* source = myAudioSource.get();
-    const PlayerController* player = PlayerController::instance.get();
+    const SceneObject* player = PlayerLocator::object.get();
     const SceneObject* point = soundSourcePosition.get();
     if (!source || !player || !point) return;
     distance = glm::distance(player->transform().position(), point->transform().position());
     helpVolume = distance / divideValue;
-    source->volume = glm::mix(minVolume, maxVolume, std::clamp(helpVolume, 0.0f, 1.0f));
+    // Without a positive reach every distance counts as far.
+    const float fraction = divideValue > 0.0f ? std::clamp(helpVolume, 0.0f, 1.0f) : 1.0f;
+    source->volume = glm::mix(minVolume, maxVolume, fraction);
 }
 
 }  // namespace ng

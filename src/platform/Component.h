@@ -81,6 +81,7 @@ class Component {
     bool created_ = false;
     bool started_ = false;
     bool activeCalled_ = false;  // OnActivate ran without a matching OnDeactivate
+    bool objectActive_ = false;  // mirrors the object's active-in-hierarchy, so ticks stay on this cache line
     bool destroying_ = false;
     std::vector<SequenceState*> sequences_;  // owned by the scheduler
 };

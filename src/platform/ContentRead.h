@@ -221,17 +221,13 @@ RecordFields<T>& RecordFields<T>::operator()(const char* name, M T::*member) {
     return *this;
 }
 
+// Reads an object member by member through a field table; false when `v` is not an object.
+// Unknown keys are reported and skipped.
 template <class T>
-requires Record<T>
-void ReadValue(const ContentValue& v, T& out, LoadContext& ctx) {
-    static const RecordFields<T> fields = [] {
-        RecordFields<T> f;
-        T::Describe(f);
-        return f;
-    }();
+bool ReadFields(const ContentValue& v, T& out, const RecordFields<T>& fields, LoadContext& ctx) {
     if (!v.isObject()) {
         ReportNotAnObject(v, ctx);
-        return;
+        return false;
     }
     for (const ContentMember& m : v.members) {
         bool found = false;
@@ -243,6 +239,18 @@ void ReadValue(const ContentValue& v, T& out, LoadContext& ctx) {
             }
         if (!found) ReportUnknownField(m.value, m.key, ctx);
     }
+    return true;
+}
+
+template <class T>
+requires Record<T>
+void ReadValue(const ContentValue& v, T& out, LoadContext& ctx) {
+    static const RecordFields<T> fields = [] {
+        RecordFields<T> f;
+        T::Describe(f);
+        return f;
+    }();
+    ReadFields(v, out, fields, ctx);
 }
 
 }  // namespace ng

@@ -1,6 +1,7 @@
 #pragma once
 // Geometry on the CPU: what content recipes generate and what the renderer uploads.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,15 @@ struct MeshData {
     std::vector<glm::vec4> boneWeights;
     std::vector<glm::mat4> bindPoses;  // inverse bind matrices, one per bone
 
+    // Generated meshes also cover every blend shape at full weight, so culling stays right.
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
     void RecomputeBounds();
 };
+
+// The mesh's vertices with its blend shapes applied at the given weights (0..100, one per shape
+// in order; missing weights count as 0). Normals are renormalised when a shape moves them.
+void ApplyBlendShapes(const MeshData& mesh, std::span<const float> weights0to100,
+                      std::vector<glm::vec3>& positions, std::vector<glm::vec3>& normals);
 
 }  // namespace ng

@@ -176,4 +176,15 @@ bool Resources::ReadRecordErased(std::string_view text, std::string_view source,
     return errors.size() == before;
 }
 
+bool Resources::ReadDocument(std::string_view path, std::string& error,
+                             const std::function<void(const ContentValue&, LoadContext&)>& read) {
+    std::string text;
+    if (!ReadText(path, text, error)) return false;
+    std::vector<std::string> errors;
+    if (ReadRecordErased(text, path, errors, read)) return true;
+    error.clear();
+    for (const std::string& line : errors) error += (error.empty() ? "" : "\n") + line;
+    return false;
+}
+
 }  // namespace ng

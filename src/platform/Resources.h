@@ -66,6 +66,11 @@ class Resources {
         return ReadRecordText(text, path, out, errors);
     }
 
+    // Reads a content file with a reader of its own (asset loaders): syntax errors and everything
+    // the reader reports through the context become error lines as above, joined into `error`.
+    static bool ReadDocument(std::string_view path, std::string& error,
+                             const std::function<void(const ContentValue&, LoadContext&)>& read);
+
   private:
     static bool ReadRecordErased(std::string_view text, std::string_view source,
                                  std::vector<std::string>& errors,

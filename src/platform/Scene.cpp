@@ -109,6 +109,7 @@ void Scene::PropagateActive(SceneObject& object, bool parentActive) {
     const bool nowActive = parentActive && object.activeSelf_;
     if (nowActive == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = nowActive;
+    for (const auto& c : object.components_) c->objectActive_ = nowActive;
     if (!building() && !object.destroying_) {
         for (std::size_t i = 0; i < object.components_.size(); ++i) {
             Component& c = *object.components_[i];
@@ -134,14 +135,6 @@ void Scene::RebuildTickList() {
     tickListDirty_ = false;
 }
 
-namespace {
-
-inline bool Tickable(const Component& c, const SceneObject& o) {
-    return c.started() && c.enabled() && !c.destroying() && o.activeInHierarchy();
-}
-
-}  // namespace
-
 void Scene::RunPendingStarts() {
     if (pendingStarts_.empty()) return;
     std::vector<Ref<Component>> batch;
@@ -161,19 +154,19 @@ void Scene::RunPendingStarts() {
 void Scene::RunPhysicsTicks() {
     if (tickListDirty_) RebuildTickList();
     for (Component* c : tickList_)
-        if (Tickable(*c, *c->object_)) c->OnPhysicsTick();
+        if (Tickable(*c)) c->OnPhysicsTick();
 }
 
 void Scene::RunFrameTicks() {
     if (tickListDirty_) RebuildTickList();
     for (Component* c : tickList_)
-        if (Tickable(*c, *c->object_)) c->OnFrame();
+        if (Tickable(*c)) c->OnFrame();
 }
 
 void Scene::RunLookAtPass() {
     if (tickListDirty_) RebuildTickList();
     for (Component* c : tickList_)
-        if (Tickable(*c, *c->object_)) c->OnLookAt();
+        if (Tickable(*c)) c->OnLookAt();
 }
 
 // --- destruction --------------------------------------------------------------------------------

@@ -83,6 +83,9 @@ class Scene {
     void RemoveRoot(SceneObject* object);
     void MarkStructureChanged() { tickListDirty_ = true; }
     void RebuildTickList();
+    static bool Tickable(const Component& c) {
+        return c.started_ && c.enabled_ && !c.destroying_ && c.objectActive_;
+    }
     void QueueStart(Component* component) { pendingStarts_.push_back(Ref<Component>(component)); }
     void CreateAndActivate(Component& component);
     void Create(Component& component);

@@ -30,6 +30,7 @@ void SceneObject::RefreshActiveInHierarchy() {
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
+    c->objectActive_ = activeInHierarchy_;
     c->type_ = scene_.engine().registry().Find(*c);
     components_.push_back(std::move(component));
     scene_.MarkStructureChanged();

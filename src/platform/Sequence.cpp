@@ -54,23 +54,6 @@ bool SequenceHandle::running() const {
     return state && !state->finished;
 }
 
-void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
-    SequenceState* s = h.promise().state;
-    s->scheduler->Suspend(s, h, WakeKind::NextFrame, 0.0f);
-}
-void EndOfFrame::await_suspend(Sequence::Handle h) const noexcept {
-    SequenceState* s = h.promise().state;
-    s->scheduler->Suspend(s, h, WakeKind::EndOfFrame, 0.0f);
-}
-void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
-    SequenceState* s = h.promise().state;
-    s->scheduler->Suspend(s, h, WakeKind::ScaledTime, seconds);
-}
-void WaitRealSeconds::await_suspend(Sequence::Handle h) const noexcept {
-    SequenceState* s = h.promise().state;
-    s->scheduler->Suspend(s, h, WakeKind::RealTime, seconds);
-}
-
 // --- SequenceScheduler ------------------------------------------------------------------------
 
 SequenceScheduler::~SequenceScheduler() {
@@ -85,22 +68,11 @@ SequenceHandle SequenceScheduler::Start(Component& owner, Sequence sequence, std
     state->root.promise().state = state.get();
     state->resumePoint = state->root;
     state->owner = &owner;
-    state->ownerLife = owner.life();
     state->delayedOperation = std::move(delayedOperation);
     states_.push_back(state);
     owner.sequences_.push_back(state.get());
     Resume(state.get());  // runs synchronously up to its first wait
     return SequenceHandle(state);
-}
-
-void SequenceScheduler::Suspend(SequenceState* state, std::coroutine_handle<> at, WakeKind kind,
-                                float seconds) {
-    state->resumePoint = at;
-    state->wake = kind;
-    state->readyFrame = clock_.frameCount + 1;
-    if (kind == WakeKind::EndOfFrame && !inEndOfFramePhase_) state->readyFrame = clock_.frameCount;
-    if (kind == WakeKind::ScaledTime) state->wakeTime = clock_.time + seconds;
-    if (kind == WakeKind::RealTime) state->wakeTime = clock_.unscaledTime + seconds;
 }
 
 void SequenceScheduler::Resume(SequenceState* state) {
@@ -122,7 +94,7 @@ void SequenceScheduler::Kill(SequenceState* state) {
         state->root.destroy();
         state->root = nullptr;
     }
-    if (state->ownerLife && state->ownerLife->alive) std::erase(state->owner->sequences_, state);
+    if (state->owner) std::erase(state->owner->sequences_, state);
     state->owner = nullptr;
     needsSweep_ = true;
 }
@@ -161,7 +133,7 @@ void SequenceScheduler::ResumeDue() {
         if (!s->root || s->finished || s->wake == WakeKind::EndOfFrame || s->readyFrame > frame) continue;
         if (s->wake == WakeKind::ScaledTime && clock_.time < s->wakeTime) continue;
         if (s->wake == WakeKind::RealTime && clock_.unscaledTime < s->wakeTime) continue;
-        if (!s->ownerLife->alive || s->owner->destroying()) {
+        if (s->owner->destroying()) {
             Kill(s);
             continue;
         }
@@ -177,7 +149,7 @@ void SequenceScheduler::ResumeEndOfFrame() {
     for (std::size_t i = 0; i < count; ++i) {
         SequenceState* s = states_[i].get();
         if (!s->root || s->finished || s->wake != WakeKind::EndOfFrame || s->readyFrame > frame) continue;
-        if (!s->ownerLife->alive || s->owner->destroying()) {
+        if (s->owner->destroying()) {
             Kill(s);
             continue;
         }

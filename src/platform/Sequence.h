@@ -102,3 +102,6 @@ struct WaitRealSeconds {
 };
 
 }  // namespace ng
+
+// The awaitables' bodies need the scheduler, which needs the types above.
+#include "platform/SequenceScheduler.h"  // IWYU pragma: export

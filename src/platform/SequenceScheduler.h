@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameClock.h"
 #include "platform/Ref.h"
 #include "platform/Sequence.h"
 
@@ -11,14 +12,12 @@ namespace ng {
 
 class Component;
 class SequenceScheduler;
-struct FrameClock;
 
 struct SequenceState {
     SequenceScheduler* scheduler = nullptr;
     Sequence::Handle root;                // owned here; nested steps are owned by their parents
     std::coroutine_handle<> resumePoint;  // the innermost step waiting
-    Component* owner = nullptr;
-    LifePtr ownerLife;
+    Component* owner = nullptr;  // valid while the state runs: a component's release kills its states
     WakeKind wake = WakeKind::NextFrame;
     long readyFrame = 0;  // not resumed before this frame
     float wakeTime = 0.0f;
@@ -44,7 +43,14 @@ class SequenceScheduler {
     void ResumeEndOfFrame();  // after rendering
 
     // Called by the awaitables: `at` waits for `kind` (and `seconds` for the timed kinds).
-    void Suspend(SequenceState* state, std::coroutine_handle<> at, WakeKind kind, float seconds);
+    void Suspend(SequenceState* state, std::coroutine_handle<> at, WakeKind kind, float seconds) {
+        state->resumePoint = at;
+        state->wake = kind;
+        state->readyFrame = clock_.frameCount + 1;
+        if (kind == WakeKind::EndOfFrame && !inEndOfFramePhase_) state->readyFrame = clock_.frameCount;
+        if (kind == WakeKind::ScaledTime) state->wakeTime = clock_.time + seconds;
+        if (kind == WakeKind::RealTime) state->wakeTime = clock_.unscaledTime + seconds;
+    }
 
     std::size_t count() const { return states_.size(); }
 
@@ -58,5 +64,27 @@ class SequenceScheduler {
     bool inEndOfFramePhase_ = false;
     bool needsSweep_ = false;
 };
+
+}  // namespace ng
+
+namespace ng {
+
+// The awaitables are defined here, inline, so that a wait costs no call into another file.
+inline void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
+    SequenceState* s = h.promise().state;
+    s->scheduler->Suspend(s, h, WakeKind::NextFrame, 0.0f);
+}
+inline void EndOfFrame::await_suspend(Sequence::Handle h) const noexcept {
+    SequenceState* s = h.promise().state;
+    s->scheduler->Suspend(s, h, WakeKind::EndOfFrame, 0.0f);
+}
+inline void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
+    SequenceState* s = h.promise().state;
+    s->scheduler->Suspend(s, h, WakeKind::ScaledTime, seconds);
+}
+inline void WaitRealSeconds::await_suspend(Sequence::Handle h) const noexcept {
+    SequenceState* s = h.promise().state;
+    s->scheduler->Suspend(s, h, WakeKind::RealTime, seconds);
+}
 
 }  // namespace ng

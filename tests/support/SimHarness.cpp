@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "app/GameTypes.h"
+#include "platform/AnimationModule.h"
+#include "platform/AudioDevice.h"
+#include "platform/NavigationWorld.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -23,6 +27,10 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<Engine>(*registry_);
     input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
     preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
+    engine_->AddModule<PhysicsWorld>();
+    engine_->AddModule<NavigationWorld>(*engine_);
+    engine_->AddModule<AudioDevice>(AudioBackendKind::None);
+    engine_->AddModule<AnimationModule>();
     InstallContentLoader(*engine_);
     Random::Seed(options_.seed);
 }

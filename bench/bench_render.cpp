@@ -1,0 +1,188 @@
+// One frame of a kiosk-sized scene, offscreen at 1280 x 720: 300 objects (a handful of meshes and
+// materials, as a real set has), 4 lights of which one spot casts shadows, a highlighted object
+// with its outline, and a cloud of particles.
+//   GlFrame    the whole frame on the GL renderer. `fps` counts finished frames (the GPU waited
+//              for); `cpu_ms` is the time spent in the frame loop itself (our code and the
+//              driver's command submission); draw calls, visible renderers and passes per frame.
+//   NoneFrame  the same frame on the none renderer: culling, sorting, draw runs and particle
+//              quads, without any GL. `cpu_ms` against the budget of 0.5 ms.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/GameTypes.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GlRenderer.h"
+#include "platform/Light.h"
+#include "platform/Log.h"
+#include "platform/Material.h"
+#include "platform/Mesh.h"
+#include "platform/MeshRenderer.h"
+#include "platform/MeshRecipe.h"
+#include "platform/NoneRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Registry.h"
+#include "platform/Screen.h"
+#include "platform/Window.h"
+
+namespace {
+
+using namespace ng;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kObjects = 300;
+
+std::shared_ptr<const Mesh> BuildShape(MeshShape shape, glm::vec3 size) {
+    MeshRecipe recipe;
+    recipe.shape = shape;
+    recipe.size = size;
+    recipe.radius = size.x * 0.5f;
+    recipe.height = size.y;
+    auto mesh = std::make_shared<Mesh>();
+    MeshBuildError error;
+    BuildMesh(recipe, mesh->data, error);
+    return mesh;
+}
+
+// The kiosk-like room: shelves of boxes, cans and cups around a camera at the counter.
+void BuildScene(Engine& engine) {
+    Scene& scene = engine.scene();
+    const std::shared_ptr<const Mesh> meshes[] = {
+        BuildShape(MeshShape::Box, glm::vec3(0.4f)), BuildShape(MeshShape::Cylinder, glm::vec3(0.2f, 0.3f, 0.2f)),
+        BuildShape(MeshShape::Sphere, glm::vec3(0.25f)), BuildShape(MeshShape::Box, glm::vec3(1.0f, 0.05f, 0.4f))};
+    std::vector<std::shared_ptr<Material>> materials;
+    for (int i = 0; i < 6; ++i) {
+        auto m = Material::Create("Lit");
+        m->SetColor("_Color", Color(0.3f + 0.1f * i, 0.5f, 0.7f - 0.1f * i, 1.0f));
+        materials.push_back(m);
+    }
+    SceneObject* floor = scene.CreateObject("Floor");
+    floor->transform().SetLocalScale(glm::vec3(30.0f, 1.0f, 80.0f));
+    auto* floorRenderer = floor->AddComponent<MeshRenderer>();
+    floorRenderer->mesh = meshes[3];
+    floorRenderer->materials = {materials[0]};
+
+    for (int i = 0; i < kObjects - 1; ++i) {
+        SceneObject* o = scene.CreateObject("Prop");
+        const int column = i % 20, row = (i / 20) % 5, shelf = i / 100;
+        o->transform().SetPosition({-4.0f + column * 0.45f, 0.3f + row * 0.5f, 2.0f + shelf * 1.5f});
+        o->transform().SetEulerAngles({0.0f, float(i * 37 % 360), 0.0f});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = meshes[i % 3];
+        r->materials = {materials[i % materials.size()]};
+        if (i == 42) o->SetLayer(8);
+    }
+
+    auto light = [&](LightType type, glm::vec3 at, glm::vec3 euler, Color color, float intensity) {
+        SceneObject* o = scene.CreateObject("Light");
+        o->transform().SetPosition(at);
+        o->transform().SetEulerAngles(euler);
+        auto* l = o->AddComponent<Light>();
+        l->type = type;
+        l->color = color;
+        l->intensity = intensity;
+        l->range = 12.0f;
+        return l;
+    };
+    Light* lamp = light(LightType::Spot, {0.0f, 4.0f, 0.0f}, {50.0f, 0.0f, 0.0f}, Color(1.0f, 0.9f, 0.7f, 1.0f), 3.0f);
+    lamp->spotAngle = 100.0f;
+    lamp->shadows = true;
+    light(LightType::Point, {-3.0f, 2.0f, 3.0f}, {}, Color(0.3f, 0.4f, 1.0f, 1.0f), 1.5f);
+    light(LightType::Point, {3.0f, 2.0f, 4.0f}, {}, Color(1.0f, 0.3f, 0.2f, 1.0f), 1.5f);
+    light(LightType::Directional, {}, {40.0f, 30.0f, 0.0f}, Color(0.2f, 0.2f, 0.3f, 1.0f), 0.3f);
+
+    SceneObject* smoke = scene.CreateObject("Steam");
+    smoke->transform().SetPosition({0.5f, 1.0f, 1.5f});
+    smoke->transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto* steam = smoke->AddComponent<ParticleSystem>();
+    steam->rateOverTime = 100.0f;
+    steam->startLifetime = FloatRange(2.0f);
+    steam->startSize = FloatRange(0.15f);
+    steam->startSpeed = FloatRange(0.5f);
+
+    SceneObject* eye = scene.CreateObject("Camera");
+    eye->transform().SetPosition({0.0f, 1.6f, -2.0f});
+    eye->transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->farClipPlane = 60.0f;
+}
+
+struct Rig {
+    explicit Rig(bool gl) {
+        Log::SetEcho(false);
+        if (gl) {
+            Window::Options options;
+            options.hidden = true;
+            options.vSync = false;
+            std::string error;
+            window = Window::Open(options, error);
+            if (!window) return;
+            Screen::Attach(window.get());
+        }
+        RegisterAllTypes(registry);
+        engine = std::make_unique<Engine>(registry);
+        if (gl) renderer = &engine->AddModule<GlRenderer>(*window);
+        else renderer = &engine->AddModule<NoneRenderer>();
+        BuildScene(*engine);
+        // Warm up: programs built, meshes uploaded, particles flowing.
+        for (int i = 0; i < 60; ++i) engine->RunFrame(1.0f / 60.0f);
+        if (gl) glFinish();
+    }
+    ~Rig() {
+        engine.reset();
+        Screen::Attach(nullptr);
+        window.reset();
+    }
+    std::unique_ptr<Window> window;
+    TypeRegistry registry;
+    std::unique_ptr<Engine> engine;
+    Renderer* renderer = nullptr;
+};
+
+void Report(benchmark::State& state, const Rig& rig, double cpuSeconds, double wallSeconds) {
+    const double frames = double(state.iterations());
+    const RenderStats& s = rig.renderer->stats();
+    state.counters["cpu_ms"] = cpuSeconds / frames * 1e3;
+    if (wallSeconds > 0) state.counters["fps"] = frames / wallSeconds;
+    state.counters["draw_calls"] = s.drawCalls;
+    state.counters["visible"] = s.visibleRenderers;
+    state.counters["passes"] = s.passes;
+    state.counters["within_budget"] = s.drawCalls <= s.visibleRenderers + s.passes ? 1 : 0;
+}
+
+void GlFrame(benchmark::State& state) {
+    Rig rig(true);
+    if (!rig.window) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    double cpu = 0.0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        rig.engine->RunFrame(1.0f / 60.0f);
+        cpu += std::chrono::duration<double>(Clock::now() - t0).count();
+        glFinish();
+    }
+    Report(state, rig, cpu, std::chrono::duration<double>(Clock::now() - start).count());
+}
+BENCHMARK(GlFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void NoneFrame(benchmark::State& state) {
+    Rig rig(false);
+    double cpu = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        rig.engine->RunFrame(1.0f / 60.0f);
+        cpu += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    Report(state, rig, cpu, 0.0);
+}
+BENCHMARK(NoneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

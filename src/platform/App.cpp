@@ -1,0 +1,161 @@
+#include "platform/App.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/FrameLimiter.h"
+#include "platform/GlRenderer.h"
+#include "platform/ImageFile.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/NoneRenderer.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/Registry.h"
+#include "platform/Resources.h"
+#include "platform/SceneLoader.h"
+#include "platform/Screen.h"
+#include "platform/SdlInput.h"
+#include "platform/Window.h"
+
+namespace ng {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+constexpr long kDefaultScreenshotFrames = 10;
+constexpr const char* kRendererAsset = "render/Renderer.json";
+
+}  // namespace
+
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = flag + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--headless") {
+            out.headless = true;
+        } else if (flag == "--autoplay") {
+            out.autoplay = true;
+        } else if (flag == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (flag == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (flag == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.frames) || out.frames < 1) {
+                error = "--frames needs a whole number of at least 1, not '" + v + "'";
+                return false;
+            }
+        } else if (flag == "--seed") {
+            std::uint32_t seed = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return false;
+            }
+            out.seed = seed;
+        } else {
+            error = "unknown flag '" + flag + "'";
+            return false;
+        }
+    }
+    if (out.headless && !out.screenshot.empty()) {
+        error = "--screenshot draws, so it cannot go with --headless";
+        return false;
+    }
+    return true;
+}
+
+int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& registerTypes) {
+    const bool screenshot = !options.screenshot.empty();
+    // A screenshot needs no display: SDL's offscreen driver, unless the caller chose a driver.
+    if (screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (options.seed) Random::Seed(*options.seed);
+
+    // The window outlives the engine: the renderer's GPU objects go before the context.
+    std::unique_ptr<Window> window;
+    if (!options.headless) {
+        Window::Options w;
+        w.width = options.width;
+        w.height = options.height;
+        w.hidden = screenshot;
+        w.vSync = !screenshot;
+        std::string error;
+        window = Window::Open(w, error);
+        if (!window) {
+            Log::Error(error);
+            return 1;
+        }
+        Screen::Attach(window.get());
+    }
+
+    int status = 0;
+    {
+        TypeRegistry registry;
+        registerTypes(registry);
+        Engine engine(registry);
+        auto& input = engine.AddModule<Input>();
+        if (window) input.UseBackend<SdlInput>(*window);
+        engine.AddModule<PreferenceStore>();
+        Renderer* renderer = nullptr;
+        if (window) renderer = &engine.AddModule<GlRenderer>(*window);
+        else renderer = &engine.AddModule<NoneRenderer>();
+        // The features the game lists (its effects); a build without the file draws without them.
+        std::filesystem::path rendererAsset;
+        std::string missing;
+        if (Resources::Locate(kRendererAsset, rendererAsset, missing)) renderer->LoadRendererAsset(kRendererAsset);
+        if (options.autoplay) Log::Info("--autoplay: no bot plays yet; the game runs as usual.");
+
+        InstallContentLoader(engine);
+        std::string scene = options.scene;
+        if (scene.empty()) {
+            std::vector<std::string> errors;
+            auto list = ReadSceneList(errors);
+            for (const std::string& e : errors) Log::Error(e);
+            if (!list.empty()) scene = list.front();
+        }
+        if (scene.empty() || !engine.LoadSceneNow(scene)) {
+            Log::Error("The scene '" + scene + "' could not be loaded.");
+            status = 1;
+        }
+
+        const long frames = options.frames > 0 ? options.frames : screenshot ? kDefaultScreenshotFrames : -1;
+        FrameLimiter limiter;
+        bool vSync = engine.vSync;
+        for (long frame = 0; status == 0 && !engine.quitRequested(); ++frame) {
+            if (window && window->closeRequested()) break;
+            if (window && engine.vSync != vSync) window->SetVSync(vSync = engine.vSync);
+            // Screenshots run as fast as they can; everything else honours the target rate.
+            engine.RunFrame(limiter.Wait(screenshot ? -1 : engine.targetFrameRate));
+            if (window) window->SwapBuffers();
+            if (frames > 0 && frame + 1 >= frames) break;
+        }
+        if (status == 0 && screenshot) {
+            Image image;
+            std::string error;
+            if (!renderer->CaptureFrame(image) || !WritePng(options.screenshot, image, error)) {
+                Log::Error("The screenshot could not be written: " + (error.empty() ? "nothing drawn" : error));
+                status = 1;
+            }
+        }
+    }
+    Screen::Attach(nullptr);
+    return status;
+}
+
+}  // namespace ng

@@ -1,0 +1,114 @@
+#include "platform/AudioDevice.h"
+
+#include <algorithm>
+
+#include "platform/AudioClip.h"
+#include "platform/AudioListener.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/OpenALAudioBackend.h"
+#include "platform/SilentAudioBackend.h"
+
+namespace ng {
+
+AudioDevice::AudioDevice(AudioBackendKind kind, const char* deviceName) : kind_(kind) {
+    if (kind_ == AudioBackendKind::OpenAL) {
+        std::string error;
+        output_ = OpenOpenALBackend(deviceName, error);
+        if (!output_) {
+            Log::Info("sound: " + error + "; the game runs silent");
+            kind_ = AudioBackendKind::None;
+        }
+    }
+    if (!output_) output_ = std::make_unique<SilentAudioBackend>();
+}
+
+AudioDevice::~AudioDevice() {
+    for (AudioSource* source : playing_) {
+        source->device_ = nullptr;
+        source->voice_ = 0;
+    }
+    for (AudioListener* listener : listeners_) listener->device_ = nullptr;
+}
+
+const VoiceSettings* AudioDevice::Heard(const AudioSource& source) const {
+    return source.device_ == this && IsPlaying(source) ? &source.heard_ : nullptr;
+}
+
+void AudioDevice::Play(AudioSource& source) {
+    Stop(source);
+    UpdateListener();  // the listener may have moved since the last frame ended
+    const VoiceSettings settings = SettingsFor(source);
+    const int voice = output_->Start(source.clip, settings);
+    if (!voice) return;
+    source.device_ = this;
+    source.voice_ = voice;
+    source.heard_ = settings;
+    playing_.push_back(&source);
+    if (kind_ == AudioBackendKind::None)
+        played_.push_back({source.clip->name(), source.volume, settings.gain, settings.pitch, settings.loop,
+                           settings.positional, settings.position,
+                           source.object().scene().engine().clock().time});
+}
+
+void AudioDevice::Stop(AudioSource& source) {
+    if (source.device_ != this) return;
+    output_->Stop(source.voice_);
+    source.device_ = nullptr;
+    source.voice_ = 0;
+    std::erase(playing_, &source);
+}
+
+bool AudioDevice::IsPlaying(const AudioSource& source) const {
+    return source.device_ == this && output_->IsPlaying(source.voice_);
+}
+
+void AudioDevice::Attach(AudioListener& listener) {
+    Detach(listener);
+    listeners_.push_back(&listener);
+    listener.device_ = this;
+}
+
+void AudioDevice::Detach(AudioListener& listener) {
+    std::erase(listeners_, &listener);
+    listener.device_ = nullptr;
+}
+
+VoiceSettings AudioDevice::SettingsFor(const AudioSource& source) const {
+    VoiceSettings s;
+    s.pitch = source.pitch;
+    s.loop = source.loop;
+    s.positional = source.spatialBlend > 0.0f;
+    s.position = source.transform().position();
+    const float blend = std::clamp(source.spatialBlend, 0.0f, 1.0f);
+    const float attenuation = source.Attenuation(glm::distance(s.position, listenerPosition_));
+    s.gain = std::max(source.volume, 0.0f) * source.output.Gain() * (1.0f - blend + blend * attenuation);
+    if (!s.positional) s.position = glm::vec3(0.0f);
+    return s;
+}
+
+void AudioDevice::UpdateListener() {
+    if (listeners_.empty()) return;
+    const Transform& ears = listeners_.back()->transform();
+    listenerPosition_ = ears.position();
+    output_->SetListener(listenerPosition_, ears.forward(), ears.up());
+}
+
+void AudioDevice::EndFrame() {
+    if (Engine::exists()) output_->Advance(Engine::current().clock().unscaledDeltaTime);
+    UpdateListener();
+    // Stopping a source removes it from playing_, so walk a copy.
+    for (AudioSource* source : std::vector<AudioSource*>(playing_)) {
+        if (!output_->IsPlaying(source->voice_)) {
+            Stop(*source);
+            continue;
+        }
+        const VoiceSettings settings = SettingsFor(*source);
+        if (settings == source->heard_) continue;
+        output_->Update(source->voice_, settings);
+        source->heard_ = settings;
+    }
+}
+
+}  // namespace ng

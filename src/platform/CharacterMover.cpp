@@ -1,0 +1,263 @@
+#include "platform/CharacterMover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PhysicsBullet.h"
+#include "platform/SceneObject.h"
+
+namespace ng {
+namespace {
+
+constexpr float kMinMove = 1e-5f;
+constexpr float kPenetrationTolerance = 1e-3f;
+constexpr int kSlideIterations = 4;
+constexpr int kDepenetrationIterations = 4;
+
+bool Blocks(const PhysicsWorldImpl& impl, const ColliderEntry& self, const btCollisionObject* other) {
+    if (other == self.object.get() || !other->hasContactResponse()) return false;
+    const PhysicsEntry* entry = EntryOf(other);
+    return entry && (impl.matrix[self.collider->object().layer()] & LayerBit(entry->layer)) != 0;
+}
+
+// The nearest solid surface that the capsule moves into; surfaces it moves along or away from do
+// not count, so a capsule resting against a wall can slide along it.
+class MoverSweep : public btCollisionWorld::ClosestConvexResultCallback {
+  public:
+    MoverSweep(const PhysicsWorldImpl& impl, const ColliderEntry& self, const btVector3& from,
+               const btVector3& to)
+        : ClosestConvexResultCallback(from, to),
+          impl_(impl),
+          self_(self),
+          direction_((to - from).normalized()) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Blocks(impl_, self_, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 normal =
+            normalInWorldSpace ? r.m_hitNormalLocal
+                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (normal.dot(direction_) > -1e-3f) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_hitCollisionObject = r.m_hitCollisionObject;
+        m_hitNormalWorld = normal;
+        m_hitPointWorld = r.m_hitPointLocal;
+        return r.m_hitFraction;
+    }
+
+  private:
+    const PhysicsWorldImpl& impl_;
+    const ColliderEntry& self_;
+    btVector3 direction_;
+};
+
+// The deepest overlap of the capsule with solid geometry, as a push that would end it.
+class Overlaps : public btCollisionWorld::ContactResultCallback {
+  public:
+    Overlaps(const PhysicsWorldImpl& impl, const ColliderEntry& self) : impl_(impl), self_(self) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Blocks(impl_, self_, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+
+    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (p.getDistance() < deepest) {
+            deepest = p.getDistance();
+            // The normal points from the second object toward the first.
+            const btVector3 outward =
+                a->getCollisionObject() == self_.object.get() ? p.m_normalWorldOnB : -p.m_normalWorldOnB;
+            push = ToGlm(outward) * -deepest;
+        }
+        return 0;
+    }
+
+    float deepest = -kPenetrationTolerance;
+    glm::vec3 push{0.0f};
+
+  private:
+    const PhysicsWorldImpl& impl_;
+    const ColliderEntry& self_;
+};
+
+struct Sweep {
+    glm::vec3 reached{0.0f};
+    bool hit = false;
+    glm::vec3 normal{0.0f};
+    glm::vec3 point{0.0f};
+};
+
+void PlaceCapsule(PhysicsWorldImpl& impl, ColliderEntry& self, const glm::vec3& center) {
+    self.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    impl.world.updateSingleAabb(self.object.get());
+}
+
+// Moves the capsule centre through the world: up (the rise plus the step lift), sideways with
+// sliding, then down (the lift back plus the fall). A lifted walk that lands on a slope steeper
+// than the limit, or on something higher than the lift above the capsule's bottom (the round
+// bottom rides up edges), climbed what it must not; the caller then walks again without a lift.
+struct CharacterWalk {
+    PhysicsWorldImpl& impl;
+    ColliderEntry& self;
+    float skin;
+    float minFloorY;   // cosine of the slope limit
+    float halfHeight;  // centre to the capsule's bottom
+
+    // Sweeps a skin width further than asked, so a surface within the skin counts as touched,
+    // and stops a skin width short of what it meets (measured along that surface's normal).
+    Sweep SweepBy(const glm::vec3& from, const glm::vec3& delta) const {
+        Sweep result{from + delta};
+        const float length = glm::length(delta);
+        if (length < kMinMove) {
+            result.reached = from;
+            return result;
+        }
+        const glm::vec3 direction = delta / length;
+        const float reach = length + skin;
+        const btVector3 a = ToBt(from), b = ToBt(from + direction * reach);
+        MoverSweep callback(impl, self, a, b);
+        impl.world.convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()),
+                                   btTransform(btQuaternion::getIdentity(), a),
+                                   btTransform(btQuaternion::getIdentity(), b), callback);
+        if (!callback.hasHit()) return result;
+        result.hit = true;
+        result.normal = ToGlm(callback.m_hitNormalWorld);
+        result.point = ToGlm(callback.m_hitPointWorld);
+        const float facing = std::max(-glm::dot(direction, result.normal), 0.5f);
+        const float travel = std::clamp(callback.m_closestHitFraction * reach - skin / facing, 0.0f, length);
+        result.reached = from + direction * travel;
+        return result;
+    }
+
+    glm::vec3 Walk(const glm::vec3& start, const glm::vec3& delta, float lift, std::uint32_t& flags,
+                   bool& climbedSteep) const {
+        flags = CharacterMover::None;
+        climbedSteep = false;
+        const glm::vec3 up(0.0f, 1.0f, 0.0f);
+        const glm::vec3 horizontal(delta.x, 0.0f, delta.z);
+        const float rise = std::max(delta.y, 0.0f);
+        const float fall = std::max(-delta.y, 0.0f);
+        if (glm::length(horizontal) < kMinMove) lift = 0.0f;
+        glm::vec3 pos = start;
+
+        float liftUsed = 0.0f;
+        if (rise + lift > 0.0f) {
+            const Sweep s = SweepBy(pos, up * (rise + lift));
+            liftUsed = std::min(lift, s.reached.y - pos.y);
+            if (s.hit && rise > 0.0f) flags |= CharacterMover::Above;
+            pos = s.reached;
+        }
+
+        glm::vec3 remaining = horizontal;
+        for (int i = 0; i < kSlideIterations && glm::length(remaining) > kMinMove; ++i) {
+            const Sweep s = SweepBy(pos, remaining);
+            remaining -= s.reached - pos;
+            pos = s.reached;
+            if (!s.hit) break;
+            flags |= CharacterMover::Sides;
+            // Walls and slopes met sideways are walls: sliding along them never climbs.
+            glm::vec3 wall(s.normal.x, 0.0f, s.normal.z);
+            if (glm::length(wall) < 1e-4f) break;
+            wall = glm::normalize(wall);
+            remaining -= wall * glm::dot(remaining, wall);
+        }
+
+        const float down = liftUsed + fall;
+        if (down > 0.0f) {
+            const Sweep s = SweepBy(pos, -up * down);
+            pos = s.reached;
+            if (s.hit) {
+                flags |= CharacterMover::Below;
+                climbedSteep =
+                    liftUsed > 0.0f && s.normal.y < minFloorY && pos.y > start.y + kPenetrationTolerance;
+            }
+        }
+        return pos;
+    }
+
+    glm::vec3 Depenetrate(glm::vec3 center) const {
+        for (int i = 0; i < kDepenetrationIterations; ++i) {
+            PlaceCapsule(impl, self, center);
+            Overlaps overlaps(impl, self);
+            impl.world.contactTest(self.object.get(), overlaps);
+            if (overlaps.deepest >= -kPenetrationTolerance) break;
+            center += overlaps.push;
+        }
+        return center;
+    }
+};
+
+}  // namespace
+
+void CharacterMover::SetHeight(float height) {
+    height_ = height;
+    ShapeChanged();
+}
+
+void CharacterMover::SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+}
+
+void CharacterMover::SetCenter(const glm::vec3& center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+ColliderShape CharacterMover::shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Capsule;
+    s.radius = radius_;
+    s.height = height_;
+    s.axis = 1;
+    s.center = center_;
+    return s;
+}
+
+std::uint32_t CharacterMover::Move(const glm::vec3& delta) {
+    ColliderEntry* self = physicsEntry();
+    if (!self || !self->object) {
+        Log::Error("Move on a character mover that takes no part in physics.", &object());
+        return None;
+    }
+    PhysicsWorldImpl& impl = physicsWorld()->impl();
+    impl.PlaceStandalone(*self);  // code may have moved the object since the last step
+    const glm::vec3 origin = ToGlm(self->object->getWorldTransform().getOrigin());
+    const auto& capsule = *static_cast<const btCapsuleShape*>(self->shape.get());
+    const CharacterWalk walk{impl, *self, std::max(0.0f, skinWidth_), std::cos(glm::radians(slopeLimit_)),
+                             capsule.getHalfHeight() + capsule.getRadius()};
+
+    const glm::vec3 start = walk.Depenetrate(origin);
+    const float lift = std::max(0.0f, stepOffset_);
+    std::uint32_t flags = None;
+    bool climbedSteep = false;
+    glm::vec3 end = walk.Walk(start, delta, lift, flags, climbedSteep);
+    // The lift may have lifted the head into something low ahead, or onto a slope too steep:
+    // then walking flat is tried too, and whichever goes further wins.
+    if (lift > 0.0f && (climbedSteep || (flags & Sides))) {
+        std::uint32_t flatFlags = None;
+        bool unused = false;
+        const glm::vec3 flat = walk.Walk(start, delta, 0.0f, flatFlags, unused);
+        const auto across = [&](const glm::vec3& p) {
+            return glm::length(glm::vec2(p.x - start.x, p.z - start.z));
+        };
+        if (climbedSteep || across(flat) > across(end) + kMinMove) {
+            end = flat;
+            flags = flatFlags;
+        }
+    }
+
+    Transform& t = transform();
+    t.SetPosition(t.position() + (end - origin));
+    impl.PlaceStandalone(*self);
+    const float dt = Engine::exists() ? Time::deltaTime() : 0.0f;
+    velocity_ = dt > 0.0f ? (end - origin) / dt : glm::vec3(0.0f);
+    lastFlags_ = flags;
+    return flags;
+}
+
+}  // namespace ng

@@ -1,0 +1,12 @@
+#pragma once
+// Writing pictures to disk (screenshots).
+#include <string>
+
+#include "platform/Image.h"
+
+namespace ng {
+
+// PNG of an RGBA8 or R8 image, top row first. False with the reason when it cannot be written.
+bool WritePng(const std::string& path, const Image& image, std::string& error);
+
+}  // namespace ng

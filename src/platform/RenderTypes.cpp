@@ -1,0 +1,58 @@
+#include "platform/RenderTypes.h"
+
+#include "platform/Camera.h"
+#include "platform/FreeCamera.h"
+#include "platform/Light.h"
+#include "platform/Mesh.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Registry.h"
+#include "platform/RenderSettings.h"
+#include "platform/Volume.h"
+
+namespace ng {
+
+template <>
+struct EnumNames<CameraClearFlags> {
+    static constexpr std::array names{"Skybox", "SolidColor", "DepthOnly", "Nothing"};
+};
+
+void RegisterRenderTypes(TypeRegistry& registry) {
+    registry.Add<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("renderPostProcessing", &Camera::renderPostProcessing)
+        .Field("renderScale", &Camera::renderScale);
+    registry.Add<FreeCamera>("FreeCamera")
+        .Field("moveSpeed", &FreeCamera::moveSpeed)
+        .Field("lookSensitivity", &FreeCamera::lookSensitivity);
+    registry.Add<Light>("Light")
+        .Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("innerSpotAngle", &Light::innerSpotAngle)
+        .Field("shadows", &Light::shadows);
+    registry.Add<MeshRenderer>("MeshRenderer")
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("materials", &MeshRenderer::materials)
+        .Field("castShadows", &MeshRenderer::castShadows);
+    registry.Add<RenderSettings>("RenderSettings")
+        .Field("ambientColor", &RenderSettings::ambientColor)
+        .Field("ambientIntensity", &RenderSettings::ambientIntensity)
+        .Field("skybox", &RenderSettings::skybox)
+        .Field("outlineLayer", &RenderSettings::outlineLayer)
+        .Field("outlineColor", &RenderSettings::outlineColor)
+        .Field("outlineWidth", &RenderSettings::outlineWidth);
+    registry.Add<Volume>("Volume")
+        .Field("isGlobal", &Volume::isGlobal)
+        .Field("weight", &Volume::weight)
+        .Field("priority", &Volume::priority)
+        .Field("profile", &Volume::profile);
+}
+
+}  // namespace ng

@@ -1,0 +1,18 @@
+#pragma once
+// Renders sound recipes (SoundRecipe.h) to mono samples.
+#include <string>
+#include <vector>
+
+#include "platform/SoundRecipe.h"
+
+namespace ng {
+
+// Whether the recipe can be rendered; the error names the layer, as in "layers[1].layers[0]:
+// needs exactly one source (tone, noise or layers)".
+bool CheckSoundRecipe(const SoundRecipe& recipe, std::string& error);
+
+// Samples in [-1, 1], duration × sampleRate of them, peaking at the recipe's peak level. The
+// same recipe and seed give the same samples.
+std::vector<float> SynthesizeSound(const SoundRecipe& recipe, int sampleRate);
+
+}  // namespace ng

@@ -1,0 +1,10 @@
+#pragma once
+// Carried by scene data from the publisher's editor tools (Chinese names for enum values); no
+// behaviour in the game.
+#include "platform/Component.h"
+
+namespace ng {
+
+class ChineseEnumTool : public Component {};
+
+}  // namespace ng

@@ -1,0 +1,17 @@
+#pragma once
+// Display names the publisher's editor tools show for fields; nothing reads them at run time.
+#include <string>
+
+namespace ng {
+
+struct EnumAttirbute {
+    explicit EnumAttirbute(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+struct RenameAttribute {
+    explicit RenameAttribute(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+}  // namespace ng

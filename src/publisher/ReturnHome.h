@@ -1,0 +1,12 @@
+#pragma once
+// Back to the first scene of the build, for a button's click list.
+#include "platform/Component.h"
+
+namespace ng {
+
+class ReturnHome : public Component {
+  public:
+    void LoadScence();
+};
+
+}  // namespace ng

@@ -1,0 +1,9 @@
+#pragma once
+// Marks the object the publisher's store-screenshot tool works from; no behaviour in the game.
+#include "platform/Component.h"
+
+namespace ng {
+
+class ScreenshotScript : public Component {};
+
+}  // namespace ng

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include "platform/CharacterMover.h"
+#include "platform/Physics.h"
+
+namespace ng::testing {
+namespace {
+
+using PhysicsQueries = PhysicsScene;
+
+TEST_F(PhysicsQueries, RayFindsTheFirstHitHonouringTriggersAndMasks) {
+    StaticBox("mist", {0, 0, 2}, glm::vec3(1.0f), true);
+    SceneObject* door = StaticBox("door", {0, 0, 4}, glm::vec3(1.0f));
+    door->SetLayer(6);
+    StaticBox("wall", {0, 0, 6}, glm::vec3(1.0f));
+
+    struct Case {
+        LayerMask mask;
+        QueryTriggers triggers;
+        const char* first;
+        float distance;
+    };
+    for (const Case& c : {Case{Physics::kAllLayers, QueryTriggers::Collide, "mist", 1.5f},
+                          Case{Physics::kAllLayers, QueryTriggers::Ignore, "door", 3.5f},
+                          Case{~LayerBit(6), QueryTriggers::Ignore, "wall", 5.5f},
+                          Case{LayerBit(6), QueryTriggers::Collide, "door", 3.5f}}) {
+        const auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 2}, Physics::kUnlimited, c.mask, c.triggers);
+        ASSERT_TRUE(hit) << c.first;
+        EXPECT_EQ(hit->object->name(), c.first);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit->point.z, c.distance, 1e-3f);
+        EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+    }
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 1.4f)) << "the ray's length is honoured";
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}));
+
+    const auto all = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
+    ASSERT_EQ(all.size(), 3u) << "one hit per collider";
+    EXPECT_EQ(all[0].object->name(), "mist");
+    EXPECT_EQ(all[1].object->name(), "door");
+    EXPECT_EQ(all[2].object->name(), "wall");
+}
+
+TEST_F(PhysicsQueries, RayFromInsideAColliderIgnoresIt) {
+    // The player's eye sits inside its own capsule.
+    SceneObject* player = Object("player", {0, 1, 0});
+    player->AddComponent<CharacterMover>();
+    StaticBox("scare", {0, 1.6f, 3}, glm::vec3(0.5f));
+    const auto hit = Physics::Raycast({0, 1.6f, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), "scare");
+}
+
+TEST_F(PhysicsQueries, HitsOnChildCollidersNameTheChildAndItsBody) {
+    SceneObject* package = Object("package", {0, 0, 3});
+    SceneObject* lid = Object("lid", {0, 0, -0.5f}, &package->transform());
+    lid->AddComponent<BoxCollider>()->SetSize({1, 1, 0.1f});
+    package->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f));
+    RigidBody* body = package->AddComponent<RigidBody>();
+    body->SetUseGravity(false);
+
+    auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, lid);
+    EXPECT_EQ(hit->rigidbody, body);
+    lid->SetLayer(3);
+    hit = Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kUnlimited, ~LayerBit(3));
+    ASSERT_TRUE(hit) << "a masked child leaves its siblings in reach";
+    EXPECT_EQ(hit->object, package);
+}
+
+TEST_F(PhysicsQueries, OverlapsFindRotatedBoxesAndFollowLayersAtOnce) {
+    // A long plank turned 45 degrees about y: its end lies outside the unturned plank's extent.
+    SceneObject* plank = Object("plank", {0, 0, 0});
+    plank->transform().SetEulerAngles({0, 45, 0});
+    plank->AddComponent<BoxCollider>()->SetSize({4, 0.2f, 0.2f});
+    const glm::vec3 end = plank->transform().TransformPoint({1.8f, 0, 0});
+    StaticBox("zone", {5, 0, 0}, glm::vec3(1.0f), true);
+
+    EXPECT_EQ(Physics::OverlapBox(end, glm::vec3(0.05f)).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapBox({1.8f, 0, 0}, glm::vec3(0.05f)).empty());
+    // A thin query box turned along the plank reaches it; unturned, it stops short.
+    const glm::quat turned = QuatFromEuler({0, 45, 0});
+    EXPECT_EQ(Physics::OverlapBox({2.2f, 0, -2.2f}, {1.5f, 0.05f, 0.05f}).size(), 0u);
+    EXPECT_EQ(Physics::OverlapBox(end + turned * glm::vec3(1.4f, 0, 0), {1.5f, 0.05f, 0.05f}, turned).size(),
+              1u);
+
+    EXPECT_EQ(Physics::OverlapSphere({5, 0, 0}, 0.1f).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere({5, 0, 0}, 0.1f, Physics::kAllLayers, QueryTriggers::Ignore).empty());
+    plank->SetLayer(9);  // no step in between
+    EXPECT_TRUE(Physics::OverlapBox(end, glm::vec3(0.05f), glm::quat(1, 0, 0, 0), ~LayerBit(9)).empty());
+    EXPECT_EQ(Physics::OverlapBox(end, glm::vec3(0.05f), glm::quat(1, 0, 0, 0), LayerBit(9)).size(), 1u);
+}
+
+TEST_F(PhysicsQueries, DebugViewDrawsOnlyWhenOn) {
+    StaticBox("counter", {0, 0, 0}, glm::vec3(1.0f));
+    EXPECT_TRUE(physics.DebugLines().empty());
+    physics.SetDebugView(true);
+    EXPECT_GE(physics.DebugLines().size(), 12u) << "a box's edges at least";
+}
+
+}  // namespace
+}  // namespace ng::testing
