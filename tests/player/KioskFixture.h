@@ -49,14 +49,24 @@ struct CountingGrabObject : GrabObject {
 
 // Records the touch-control events the screens raise, in order.
 struct EventJournal {
+    // One listener per watched name; the event center calls operations without arguments.
+    struct Watch {
+        EventJournal* journal;
+        std::string name;
+        void Record() { journal->raised.push_back(name); }
+    };
     std::vector<std::string> raised;
-    std::vector<std::string> names;
-    explicit EventJournal(std::vector<std::string> watched) : names(std::move(watched)) {
-        for (const std::string& name : names)
-            EventCenter::Instance().AddEventListener(name, {this, "Record", [this, name] { raised.push_back(name); }});
+    std::vector<std::unique_ptr<Watch>> watches;
+
+    explicit EventJournal(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            watches.push_back(std::make_unique<Watch>(Watch{this, name}));
+            EventCenter::Instance().AddEventListener(name, watches.back().get(), &Watch::Record);
+        }
     }
     ~EventJournal() {
-        for (const std::string& name : names) EventCenter::Instance().RemoveEventListener(name, {this, "Record", {}});
+        for (const auto& watch : watches)
+            EventCenter::Instance().RemoveEventListener(watch->name, watch.get(), &Watch::Record);
     }
     EventJournal(const EventJournal&) = delete;
     EventJournal& operator=(const EventJournal&) = delete;
