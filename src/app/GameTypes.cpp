@@ -2,6 +2,7 @@
 
 #include "audio/AudioControlTypes.h"
 #include "platform/AnimationTypes.h"
+#include "platform/InterfaceTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/RegisterAudioTypes.h"
 #include "player/PlayerTypes.h"
@@ -12,13 +13,14 @@ namespace ng {
 
 void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
+    RegisterInterfaceTypes(registry);
     RegisterAudioTypes(registry);
     RegisterAnimationTypes(registry);
-    // Game subsystems register here, bottom layer first.
+    // Game subsystems, bottom layer first.
     RegisterAudioControlTypes(registry);
+    RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterUiTypes(registry);
-    RegisterShiftTypes(registry);
 }
 
 }  // namespace ng

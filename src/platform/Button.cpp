@@ -1,0 +1,9 @@
+#include "platform/Button.h"
+
+namespace ng {
+
+void Button::OnPointerClick(PointerEvent&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace ng
