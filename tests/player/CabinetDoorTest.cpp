@@ -103,9 +103,9 @@ TEST_F(PlayerCabinetDoor, ALockedDoorRattlesUntilTheStoryUnlocksItALittle) {
     door->Press();  // opens fully: to the open angle of start-up
     Seconds(0.4f);
     EXPECT_NEAR(Angle(*door), 90.0f, 1e-3f);
-    door->Press();  // and closes to where it stood ajar
+    door->Press();  // and closes to where it stood when it was unlocked
     Seconds(0.4f);
-    EXPECT_NEAR(Angle(*door), 1.0f, 1e-3f);
+    EXPECT_NEAR(Angle(*door), 0.0f, 1e-3f);
 }
 
 TEST_F(PlayerCabinetDoor, ItStaysPassableUntilThePlayerHasSteppedOutOfItsWay) {

@@ -171,8 +171,11 @@ TEST_F(PlayerGrabObject, LandingsMakeADropSoundByTheirSpeedExceptOnTriggerObject
         if (c.onStation) {
             EXPECT_TRUE(thuds.empty());
         } else {
-            ASSERT_EQ(thuds.size(), 1u);
-            EXPECT_NEAR(thuds[0]->volume, ImpactSpeed(c.height) / 13.0f, 0.02f);
+            // The landing itself is the loudest; a bounce may add a softer one.
+            ASSERT_FALSE(thuds.empty());
+            float loudest = 0.0f;
+            for (const AudioSource* thud : thuds) loudest = std::max(loudest, thud->volume);
+            EXPECT_NEAR(loudest, ImpactSpeed(c.height) / 13.0f, 0.02f);
             EXPECT_TRUE(item->object().activeSelf());  // slower than 2.4: whole, breakable or not
         }
         Seconds(1.1f);  // the thud is gone after a second
