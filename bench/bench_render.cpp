@@ -20,8 +20,8 @@
 #include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
-#include "platform/MeshRenderer.h"
 #include "platform/MeshRecipe.h"
+#include "platform/MeshRenderer.h"
 #include "platform/NoneRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Registry.h"
@@ -51,8 +51,10 @@ std::shared_ptr<const Mesh> BuildShape(MeshShape shape, glm::vec3 size) {
 void BuildScene(Engine& engine) {
     Scene& scene = engine.scene();
     const std::shared_ptr<const Mesh> meshes[] = {
-        BuildShape(MeshShape::Box, glm::vec3(0.4f)), BuildShape(MeshShape::Cylinder, glm::vec3(0.2f, 0.3f, 0.2f)),
-        BuildShape(MeshShape::Sphere, glm::vec3(0.25f)), BuildShape(MeshShape::Box, glm::vec3(1.0f, 0.05f, 0.4f))};
+        BuildShape(MeshShape::Box, glm::vec3(0.4f)),
+        BuildShape(MeshShape::Cylinder, glm::vec3(0.2f, 0.3f, 0.2f)),
+        BuildShape(MeshShape::Sphere, glm::vec3(0.25f)),
+        BuildShape(MeshShape::Box, glm::vec3(1.0f, 0.05f, 0.4f))};
     std::vector<std::shared_ptr<Material>> materials;
     for (int i = 0; i < 6; ++i) {
         auto m = Material::Create("Lit");
@@ -87,7 +89,8 @@ void BuildScene(Engine& engine) {
         l->range = 12.0f;
         return l;
     };
-    Light* lamp = light(LightType::Spot, {0.0f, 4.0f, 0.0f}, {50.0f, 0.0f, 0.0f}, Color(1.0f, 0.9f, 0.7f, 1.0f), 3.0f);
+    Light* lamp =
+        light(LightType::Spot, {0.0f, 4.0f, 0.0f}, {50.0f, 0.0f, 0.0f}, Color(1.0f, 0.9f, 0.7f, 1.0f), 3.0f);
     lamp->spotAngle = 100.0f;
     lamp->shadows = true;
     light(LightType::Point, {-3.0f, 2.0f, 3.0f}, {}, Color(0.3f, 0.4f, 1.0f, 1.0f), 1.5f);
@@ -124,8 +127,10 @@ struct Rig {
         }
         RegisterAllTypes(registry);
         engine = std::make_unique<Engine>(registry);
-        if (gl) renderer = &engine->AddModule<GlRenderer>(*window);
-        else renderer = &engine->AddModule<NoneRenderer>();
+        if (gl)
+            renderer = &engine->AddModule<GlRenderer>(*window);
+        else
+            renderer = &engine->AddModule<NoneRenderer>();
         BuildScene(*engine);
         // Warm up: programs built, meshes uploaded, particles flowing.
         for (int i = 0; i < 60; ++i) engine->RunFrame(1.0f / 60.0f);

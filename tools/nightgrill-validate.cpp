@@ -36,11 +36,14 @@ bool IsTypedContent(const std::string& path) {
 
 // Every recipe must build: sounds synthesize, mixers, meshes and clips read whole.
 template <Asset T>
-void CheckAssets(std::string_view folder, std::size_t& files, std::vector<std::string>& errors) {
+void CheckAssets(std::string_view folder, std::size_t& files, std::vector<std::string>& errors,
+                 bool byName = false) {
     for (const std::string& path : Resources::List(folder, ".json")) {
         ++files;
         std::string error;
-        if (!Resources::Load<T>(path, &error)) errors.push_back(error);
+        const std::string asset =
+            byName ? path.substr(0, path.size() - std::string_view(".json").size()) : path;
+        if (!Resources::Load<T>(asset, &error)) errors.push_back(error);
     }
 }
 
@@ -78,7 +81,7 @@ int main() {
         const TemplateLookup lookup = FindTemplateFile(engine.scene(), StemOf(path, "templates"));
         errors.insert(errors.end(), lookup.errors.begin(), lookup.errors.end());
     }
-    CheckAssets<AudioClip>("sounds", files, errors);
+    CheckAssets<AudioClip>("sounds", files, errors, /*byName=*/true);  // clips are named without ".json"
     CheckAssets<AudioMixer>("audio", files, errors);
     CheckAssets<Mesh>("meshes", files, errors);
     CheckAssets<AnimationClip>("animations", files, errors);

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/AnimationModule.h"
 #include "platform/Engine.h"
 #include "platform/FrameLimiter.h"
 #include "platform/GlRenderer.h"
 #include "platform/ImageFile.h"
 #include "platform/Input.h"
+#include "platform/InterfaceModule.h"
 #include "platform/Log.h"
 #include "platform/NoneRenderer.h"
 #include "platform/PreferenceStore.h"
@@ -19,6 +21,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Screen.h"
 #include "platform/SdlInput.h"
+#include "platform/TouchControls.h"
 #include "platform/Window.h"
 
 namespace ng {
@@ -111,14 +114,20 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         Engine engine(registry);
         auto& input = engine.AddModule<Input>();
         if (window) input.UseBackend<SdlInput>(*window);
+        // After the input it reads.
+        engine.AddModule<InterfaceModule>().touchControls = window && TouchScreenPresent();
         engine.AddModule<PreferenceStore>();
+        engine.AddModule<AnimationModule>();
         Renderer* renderer = nullptr;
-        if (window) renderer = &engine.AddModule<GlRenderer>(*window);
-        else renderer = &engine.AddModule<NoneRenderer>();
+        if (window)
+            renderer = &engine.AddModule<GlRenderer>(*window);
+        else
+            renderer = &engine.AddModule<NoneRenderer>();
         // The features the game lists (its effects); a build without the file draws without them.
         std::filesystem::path rendererAsset;
         std::string missing;
-        if (Resources::Locate(kRendererAsset, rendererAsset, missing)) renderer->LoadRendererAsset(kRendererAsset);
+        if (Resources::Locate(kRendererAsset, rendererAsset, missing))
+            renderer->LoadRendererAsset(kRendererAsset);
         if (options.autoplay) Log::Info("--autoplay: no bot plays yet; the game runs as usual.");
 
         InstallContentLoader(engine);
@@ -149,7 +158,8 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             Image image;
             std::string error;
             if (!renderer->CaptureFrame(image) || !WritePng(options.screenshot, image, error)) {
-                Log::Error("The screenshot could not be written: " + (error.empty() ? "nothing drawn" : error));
+                Log::Error("The screenshot could not be written: " +
+                           (error.empty() ? "nothing drawn" : error));
                 status = 1;
             }
         }

@@ -9,8 +9,13 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
     : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {}
 
 std::shared_ptr<AudioClip> AudioClip::FromContent(const std::string& path, std::string& error) {
-    const bool hasExtension = path.ends_with(".json");
-    const std::string file = hasExtension ? path : path + ".json";
+    // One spelling per clip: sources tell clips apart by identity, and the resource cache keys
+    // on the path as written.
+    if (path.ends_with(".json")) {
+        error = path + ": name clips without \".json\" (\"" + path.substr(0, path.size() - 5) + "\")";
+        return nullptr;
+    }
+    const std::string file = path + ".json";
     SoundRecipe recipe;
     std::vector<std::string> errors;
     if (!Resources::ReadRecord(file, recipe, errors)) {
@@ -23,8 +28,7 @@ std::shared_ptr<AudioClip> AudioClip::FromContent(const std::string& path, std::
         error = file + ": " + problem;
         return nullptr;
     }
-    return std::make_shared<AudioClip>(hasExtension ? path.substr(0, path.size() - 5) : path,
-                                       SynthesizeSound(recipe, kSampleRate), kSampleRate);
+    return std::make_shared<AudioClip>(path, SynthesizeSound(recipe, kSampleRate), kSampleRate);
 }
 
 }  // namespace ng

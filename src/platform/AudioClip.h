@@ -13,11 +13,12 @@ class AudioClip {
 
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = kSampleRate);
 
-    // The recipe at a content path ("sounds/bell" or "sounds/bell.json"); null with the reason
-    // when the file is missing, malformed or not a recipe that can be rendered.
+    // The recipe named "sounds/bell" (the file content/sounds/bell.json); null with the reason
+    // when the file is missing, malformed or not a recipe that can be rendered. Clips are named
+    // without ".json" only, so every reference to one shares one clip.
     static std::shared_ptr<AudioClip> FromContent(const std::string& path, std::string& error);
 
-    // The content path without its extension for clips from content.
+    // For clips from content, the name they were loaded by.
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
     const std::vector<float>& samples() const { return samples_; }

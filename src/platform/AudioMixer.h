@@ -4,7 +4,7 @@
 // to a group is heard at the product of the linear gains of the group and all its parents;
 // -80 dB or less is silence.
 //
-// Authored in content (audio/*.json), parents before children:
+// Authored in content (audio/*.json, referred to by the file's path), parents before children:
 //     { "groups": [ { "name": "Master", "exposedAs": "master" },
 //                   { "name": "Sound", "parent": "Master", "exposedAs": "sound" } ] }
 #include <memory>
@@ -59,7 +59,7 @@ class AudioMixer {
 void ReadValue(const ContentValue& v, std::shared_ptr<AudioMixer>& out, LoadContext& ctx);
 
 // Where a source's sound goes: a group of a mixer. No mixer means straight to the output.
-//     "output": { "mixer": "audio/GameMixer", "group": "Sound" }
+//     "output": { "mixer": "audio/GameMixer.json", "group": "Sound" }
 struct AudioMixerGroup {
     std::shared_ptr<AudioMixer> mixer;
     std::string group;

@@ -5,12 +5,12 @@
 namespace ng {
 
 class FrameLimiter {
-public:
+  public:
     // Waits until 1/targetFrameRate seconds have passed since the last frame began (no wait for
     // a target of zero or less), then returns the real seconds since the last call.
     float Wait(int targetFrameRate);
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point last_{};
     bool started_ = false;

@@ -16,7 +16,9 @@ void FreeCamera::OnStart() {
     Screen::SetCursorLocked(true);
 }
 
-void FreeCamera::OnDeactivate() { Screen::SetCursorLocked(false); }
+void FreeCamera::OnDeactivate() {
+    Screen::SetCursorLocked(false);
+}
 
 void FreeCamera::OnFrame() {
     if (Input::GetKeyDown(Key::Escape)) Screen::SetCursorLocked(false);
@@ -27,7 +29,8 @@ void FreeCamera::OnFrame() {
         pitch_ = std::clamp(pitch_ - Input::GetAxis("Mouse Y") * lookSensitivity, -pitchLimit, pitchLimit);
     }
     transform().SetEulerAngles({pitch_, yaw_, 0.0f});
-    glm::vec3 move = transform().forward() * Input::GetAxis("Vertical") + transform().right() * Input::GetAxis("Horizontal");
+    glm::vec3 move = transform().forward() * Input::GetAxis("Vertical") +
+                     transform().right() * Input::GetAxis("Horizontal");
     if (Input::GetKey(Key::Space)) move.y += 1.0f;
     if (Input::GetKey(Key::LeftControl)) move.y -= 1.0f;
     if (glm::dot(move, move) > 1.0f) move = glm::normalize(move);

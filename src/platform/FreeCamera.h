@@ -7,16 +7,16 @@
 namespace ng {
 
 class FreeCamera : public Component {
-public:
-    float moveSpeed = 2.0f;         // units per second
-    float lookSensitivity = 1.5f;   // degrees per axis unit
+  public:
+    float moveSpeed = 2.0f;        // units per second
+    float lookSensitivity = 1.5f;  // degrees per axis unit
     float pitchLimit = 85.0f;
 
     void OnStart() override;
     void OnFrame() override;
     void OnDeactivate() override;
 
-private:
+  private:
     float yaw_ = 0.0f;
     float pitch_ = 0.0f;
 };

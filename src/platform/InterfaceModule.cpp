@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/Input.h"
 #include "platform/InputField.h"
 #include "platform/PanelGroup.h"
+#include "platform/Renderer.h"
+#include "platform/Screen.h"
 #include "platform/ScrollView.h"
 #include "platform/Selectable.h"
 #include "platform/TouchControls.h"
@@ -429,6 +432,7 @@ void InterfaceModule::ReadInputDevices(UiInputFrame& frame) {
 }
 
 void InterfaceModule::BeginFrame() {
+    if (!screenSizeSet_) screenSize_ = {Screen::width(), Screen::height()};
     if (hasFed_) {
         input_ = std::move(fed_);
         fed_ = UiInputFrame{};
@@ -453,20 +457,24 @@ void InterfaceModule::BeginFrame() {
     }
 }
 
-void InterfaceModule::Render() {
+void InterfaceModule::AfterLookAt() {
     BuildDrawList(drawList_);
+    if (Renderer* renderer = Engine::current().Find<Renderer>()) renderer->SubmitUi(&drawList_);
 }
 
 void InterfaceModule::BuildDrawList(UiDrawList& out) {
     out.Clear();
     LayOut();
     UiDrawBuilder builder(out);
-    if (hasViewProjection_) {
-        std::erase_if(worldTexts_, [](const Ref<WorldText>& w) { return !w; });
+    std::erase_if(worldTexts_, [](const Ref<WorldText>& w) { return !w; });
+    const Camera* camera = hasViewProjection_ || worldTexts_.empty() ? nullptr : Camera::main();
+    if (hasViewProjection_ || camera) {
+        const glm::mat4 viewProjection =
+            camera ? camera->projectionMatrix() * camera->viewMatrix() : viewProjection_;
         const float scale = Canvas::ScaleFor(screenSize_, {1280.0f, 720.0f}, ScreenMatch::Expand, 0.5f);
         for (const Ref<WorldText>& label : worldTexts_)
             if (label->isActiveAndEnabled() && !label->destroying())
-                label->Build(builder, viewProjection_, screenSize_, scale);
+                label->Build(builder, viewProjection, screenSize_, scale);
     }
     for (Graphic* graphic : drawOrder_) {
         const UiRect* rect = graphic->rect();

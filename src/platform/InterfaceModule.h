@@ -4,8 +4,8 @@
 // UiDrawList (textured coloured triangles in window pixels) for the renderer.
 //
 // Each frame: at BeginFrame (after the input module has read the devices) it lays out, sends
-// pointer events and keyboard input; at Render it lays out again, with whatever the frame ticks
-// changed, and draws. Add it after the Input module and before the renderer.
+// pointer events and keyboard input; just before rendering it lays out again, with whatever the
+// frame ticks changed, and draws. Add it after the Input module.
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,7 +55,11 @@ class InterfaceModule : public EngineModule {
     // The current engine's interface, or null.
     static InterfaceModule* Find();
 
-    void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
+    // The window size in pixels: the Screen's, unless set here (tools, tests).
+    void SetScreenSize(glm::ivec2 size) {
+        screenSize_ = size;
+        screenSizeSet_ = true;
+    }
     glm::ivec2 screenSize() const { return screenSize_; }
 
     // Where input comes from: called at the start of every frame to fill the frame's input.
@@ -70,13 +74,16 @@ class InterfaceModule : public EngineModule {
     // On-screen touch controls show only where this is set (the app sets it on touch devices).
     bool touchControls = false;
 
-    // For world-space labels: the camera's view-projection matrix of this frame.
+    // For world-space labels: the view-projection matrix to project them with, instead of the
+    // main camera's.
     void SetViewProjection(const glm::mat4& viewProjection);
 
     void BeginFrame() override;
-    void Render() override;
+    // Builds the frame's draw list and hands it to the renderer: the last step before rendering,
+    // after every tick, sequence and animation of the frame, whatever the order of the modules.
+    void AfterLookAt() override;
 
-    // The draw list built at this frame's Render.
+    // The draw list built this frame.
     const UiDrawList& drawList() const { return drawList_; }
     // Lays out and draws everything now into `out`.
     void BuildDrawList(UiDrawList& out);
@@ -116,6 +123,7 @@ class InterfaceModule : public EngineModule {
     void DeliverScroll(Graphic* hit, const PointerEvent& event);
 
     glm::ivec2 screenSize_{1280, 720};
+    bool screenSizeSet_ = false;
     InputSource source_;
     UiInputFrame input_;
     UiInputFrame fed_;

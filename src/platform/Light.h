@@ -1,7 +1,8 @@
 #pragma once
 // A light: directional (along the object's +z), point, or spot (a cone along +z). Ambient light
 // is the render settings' (RenderSettings.h). Switching the component off turns the light off.
-// One light at a time casts shadows: the first enabled spot light with `shadows` set.
+// In scene files the kind is authored as "lightType". One light at a time casts shadows: the first enabled
+// spot light with `shadows` set.
 #include <vector>
 
 #include "platform/Component.h"

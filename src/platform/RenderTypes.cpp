@@ -7,6 +7,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Registry.h"
 #include "platform/RenderSettings.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Volume.h"
 
 namespace ng {
@@ -30,7 +31,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .Field("moveSpeed", &FreeCamera::moveSpeed)
         .Field("lookSensitivity", &FreeCamera::lookSensitivity);
     registry.Add<Light>("Light")
-        .Field("type", &Light::type)
+        .Field("lightType", &Light::type)  // "type" names the component in scene files
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
@@ -41,6 +42,9 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .Field("mesh", &MeshRenderer::mesh)
         .Field("materials", &MeshRenderer::materials)
         .Field("castShadows", &MeshRenderer::castShadows);
+    registry.Add<SkinnedMeshRenderer, MeshRenderer>("SkinnedMeshRenderer")
+        .Field("bones", &SkinnedMeshRenderer::bones)
+        .Field("blendShapeWeights", &SkinnedMeshRenderer::blendShapeWeights);
     registry.Add<RenderSettings>("RenderSettings")
         .Field("ambientColor", &RenderSettings::ambientColor)
         .Field("ambientIntensity", &RenderSettings::ambientIntensity)

@@ -15,7 +15,7 @@ namespace ng {
 class Window;
 
 class SdlInput : public InputBackend {
-public:
+  public:
     explicit SdlInput(Window& window);
     ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
@@ -23,7 +23,7 @@ public:
 
     void Pump(InputWriter& writer) override;
 
-private:
+  private:
     void Handle(const SDL_Event& event, InputWriter& writer);
     void UpdateSticks(InputWriter& writer);
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <SDL2/SDL.h>
+
 #include "platform/Canvas.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -101,6 +103,10 @@ void TouchButton::Release() {
 void TouchButton::OnDeactivate() {
     Selectable::OnDeactivate();
     Release();
+}
+
+bool TouchScreenPresent() {
+    return SDL_GetNumTouchDevices() > 0;
 }
 
 }  // namespace ng

@@ -60,4 +60,7 @@ class TouchButton : public Selectable {
 
 class TouchOnly : public Component {};
 
+// Whether the system reports a touch screen (after the window has opened).
+bool TouchScreenPresent();
+
 }  // namespace ng

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Layers.h"
+#include "core/PlayerLocator.h"
 #include "kitchen/SauceBottle.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
@@ -51,6 +52,7 @@ void KeepPitchOnly(Transform& t) {
 
 void PlayerController::OnCreate() {
     instance = this;
+    PlayerLocator::object = &object();  // ambient sounds below the player's layer follow it here
 }
 
 void PlayerController::OnStart() {

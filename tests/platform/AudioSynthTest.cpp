@@ -187,7 +187,9 @@ TEST(AudioSynth, ClipsLoadFromContentWithTheirErrorsAndLines) {
     ASSERT_TRUE(blip) << error;
     EXPECT_EQ(blip->name(), "sounds/blip");
     EXPECT_FLOAT_EQ(blip->length(), 0.1f);
-    ASSERT_TRUE(AudioClip::FromContent("sounds/blip.json", error)) << "the extension may be written";
+    EXPECT_FALSE(AudioClip::FromContent("sounds/blip.json", error));
+    EXPECT_EQ(error, "sounds/blip.json: name clips without \".json\" (\"sounds/blip\")")
+        << "one spelling per clip, so references share it";
 
     EXPECT_FALSE(AudioClip::FromContent("sounds/typo", error));
     EXPECT_EQ(error, "sounds/typo.json:2: layers[0].frequncy: unknown field");

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
+
 #include "platform/ParticleSystem.h"
 #include "platform/RenderSettings.h"
 #include "platform/SceneObject.h"
@@ -37,10 +39,50 @@ TEST_F(RenderScene, LitBoxOutlineParticlesAndSky) {
     Image image = RenderFrames(2);
     Keep(image);
 
-    glm::vec4 boxPixel =
-        Pixel(image, PixelOf(box->transform().position()).x, PixelOf(box->transform().position()).y);
+    glm::ivec2 boxAt = PixelOf(box->transform().position());
+    glm::vec4 boxPixel = Pixel(image, boxAt.x, boxAt.y);
     EXPECT_GT(boxPixel.r, 0.3f) << "the lit red box shows";
     EXPECT_GT(boxPixel.r, boxPixel.g * 1.5f);
+
+    // The outline: just outside the highlighted box's right edge, and nowhere around the other.
+    auto outlineNear = [&](const MeshRenderer* r) {
+        glm::vec3 min, max;
+        r->WorldBounds(min, max);
+        int right = 0;
+        for (int corner = 0; corner < 8; ++corner) {
+            glm::vec3 p(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z);
+            right = std::max(right, PixelOf(p).x);
+        }
+        const int y = PixelOf(r->transform().position()).y;
+        for (int x = right - 2; x <= right + 4; ++x) {
+            glm::vec4 c = Pixel(image, x, y);
+            if (c.r > 0.8f && c.g > 0.6f && c.b < 0.55f) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(outlineNear(held));
+    EXPECT_FALSE(outlineNear(box));
+
+    glm::ivec2 smokeAt = PixelOf(smoke->transform().position());
+    glm::vec4 smokePixel = Pixel(image, smokeAt.x, smokeAt.y);
+    EXPECT_GT(smokePixel.g, 0.5f) << "the particle is drawn";
+    EXPECT_GT(smokePixel.g, smokePixel.r * 2.0f);
+
+    // The sky: a gradient above the floor and at least one star, never the black clear colour.
+    float brightest = 0.0f;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < image.width; ++x) brightest = std::max(brightest, Pixel(image, x, y).b);
+    EXPECT_GT(Pixel(image, 5, 40).b, 0.02f);
+    EXPECT_GT(brightest, 0.3f);
+
+    const RenderStats& stats = renderer_->stats();
+    EXPECT_EQ(stats.visibleRenderers, 3);
+    EXPECT_LE(stats.drawCalls, stats.visibleRenderers + stats.passes);
+
+    // Lights switch at run time.
+    lamp->SetEnabled(false);
+    Image dark = RenderFrames();
+    EXPECT_LT(Pixel(dark, boxAt.x, boxAt.y).r, boxPixel.r * 0.5f);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "platform/Text.h"
 #include "platform/UiDrawBuilder.h"
 #include "platform/UiFixture.h"
+#include "platform/WorldText.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace ng {
 namespace {
@@ -91,6 +94,30 @@ TEST_F(UiCanvasTest, TextDrawsFromTheAtlasAtTheCanvasScale) {
         EXPECT_GE(v.uv.x, 0.0f);
         EXPECT_LE(v.uv.y, 1.0f);
     }
+}
+
+TEST_F(UiCanvasTest, WorldLabelsSitOnTheirPointAndHideBehindTheCamera) {
+    canvas->SetEnabled(false);
+    ui.SetViewProjection(glm::perspective(glm::radians(60.0f), 1280.0f / 720.0f, 0.1f, 100.0f) *
+                         glm::lookAt(glm::vec3(0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0)));
+    SceneObject* sign = engine.scene().CreateObject("sign");
+    sign->transform().SetPosition({0, 0, -5});
+    auto* label = sign->AddComponent<WorldText>();
+    label->text = "收银台";
+    Frame();
+    const UiDrawList& list = ui.drawList();
+    ASSERT_EQ(list.vertices.size(), 12u);
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const UiVertex& v : list.vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    EXPECT_NEAR((low.x + high.x) / 2, 640.0f, 3.0f);
+    EXPECT_NEAR((low.y + high.y) / 2, 360.0f, 6.0f);
+
+    sign->transform().SetPosition({0, 0, 5});
+    Frame();
+    EXPECT_TRUE(ui.drawList().vertices.empty());
 }
 
 TEST(UiDrawBuilderClip, IntersectsAndTreatsZeroAsNone) {

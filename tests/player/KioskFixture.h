@@ -49,24 +49,23 @@ struct CountingGrabObject : GrabObject {
 
 // Records the touch-control events the screens raise, in order.
 struct EventJournal {
-    // One listener per watched name; the event center calls operations without arguments.
-    struct Watch {
+    // One watcher per event name, so the listener knows which name it heard.
+    struct Watcher {
         EventJournal* journal;
         std::string name;
         void Record() { journal->raised.push_back(name); }
     };
     std::vector<std::string> raised;
-    std::vector<std::unique_ptr<Watch>> watches;
-
-    explicit EventJournal(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            watches.push_back(std::make_unique<Watch>(Watch{this, name}));
-            EventCenter::Instance().AddEventListener(name, watches.back().get(), &Watch::Record);
+    std::vector<std::unique_ptr<Watcher>> watchers;
+    explicit EventJournal(const std::vector<std::string>& watched) {
+        for (const std::string& name : watched) {
+            watchers.push_back(std::make_unique<Watcher>(Watcher{this, name}));
+            EventCenter::Instance().AddEventListener(name, watchers.back().get(), &Watcher::Record);
         }
     }
     ~EventJournal() {
-        for (const auto& watch : watches)
-            EventCenter::Instance().RemoveEventListener(watch->name, watch.get(), &Watch::Record);
+        for (const auto& w : watchers)
+            EventCenter::Instance().RemoveEventListener(w->name, w.get(), &Watcher::Record);
     }
     EventJournal(const EventJournal&) = delete;
     EventJournal& operator=(const EventJournal&) = delete;
@@ -217,7 +216,8 @@ class KioskFixture : public ::testing::Test {
 inline std::vector<AudioSource*> OneShots(Scene& scene, const std::shared_ptr<AudioClip>& clip) {
     std::vector<AudioSource*> found;
     for (SceneObject* root : scene.roots())
-        if (auto* source = root->GetComponent<AudioSource>(); source && source->clip == clip && !root->destroying())
+        if (auto* source = root->GetComponent<AudioSource>();
+            source && source->clip == clip && !root->destroying())
             found.push_back(source);
     return found;
 }

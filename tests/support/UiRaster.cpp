@@ -1,9 +1,7 @@
 #include "support/UiRaster.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <fstream>
 
 namespace ng {
 
@@ -54,32 +52,6 @@ void FillTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const
         }
 }
 
-std::uint32_t Crc(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0xFFFFFFFFu) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return crc;
-}
-
-void PutBig(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(v >> shift));
-}
-
-void Chunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
-    PutBig(png, std::uint32_t(data.size()));
-    std::vector<std::uint8_t> body(type, type + 4);
-    body.insert(body.end(), data.begin(), data.end());
-    png.insert(png.end(), body.begin(), body.end());
-    PutBig(png, Crc(body.data(), body.size()) ^ 0xFFFFFFFFu);
-}
-
 }  // namespace
 
 void Rasterize(const UiDrawList& list, RasterImage& image) {
@@ -91,46 +63,16 @@ void Rasterize(const UiDrawList& list, RasterImage& image) {
         }
 }
 
-bool WritePng(const std::string& path, const RasterImage& image) {
-    // Rows of filter byte 0 and RGB, stored in uncompressed deflate blocks.
-    std::vector<std::uint8_t> raw;
-    for (int y = 0; y < image.height; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < image.width; ++x)
-            for (int k = 0; k < 3; ++k)
-                raw.push_back(std::uint8_t(std::lround(std::clamp(image.at(x, y)[k], 0.0f, 1.0f) * 255.0f)));
-    }
-    std::vector<std::uint8_t> zlib{0x78, 0x01};
-    for (std::size_t at = 0;;) {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        const bool last = at + n == raw.size();
-        zlib.push_back(last ? 1 : 0);
-        zlib.push_back(std::uint8_t(n));
-        zlib.push_back(std::uint8_t(n >> 8));
-        zlib.push_back(std::uint8_t(~n));
-        zlib.push_back(std::uint8_t(~n >> 8));
-        zlib.insert(zlib.end(), raw.begin() + std::ptrdiff_t(at), raw.begin() + std::ptrdiff_t(at + n));
-        at += n;
-        if (last) break;
-    }
-    std::uint32_t s1 = 1, s2 = 0;
-    for (std::uint8_t byte : raw) {
-        s1 = (s1 + byte) % 65521;
-        s2 = (s2 + s1) % 65521;
-    }
-    PutBig(zlib, (s2 << 16) | s1);
-
-    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> header;
-    PutBig(header, std::uint32_t(image.width));
-    PutBig(header, std::uint32_t(image.height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
-    Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", zlib);
-    Chunk(png, "IEND", {});
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    return bool(file);
+Image ToImage(const RasterImage& picture) {
+    Image image;
+    image.width = picture.width;
+    image.height = picture.height;
+    image.format = Image::Format::RGBA8;
+    image.pixels.reserve(picture.pixels.size() * 4);
+    for (const glm::vec4& p : picture.pixels)
+        for (int k = 0; k < 4; ++k)
+            image.pixels.push_back(std::uint8_t(std::lround(std::clamp(p[k], 0.0f, 1.0f) * 255.0f)));
+    return image;
 }
 
 }  // namespace ng

@@ -1,7 +1,7 @@
 #pragma once
 // A software drawing of an interface draw list, for checking what the interface produces
 // without a GPU: triangles filled at pixel centres, textures sampled at the nearest texel
-// (R8 textures as coverage), blended over the picture. Also writes the picture as a PNG.
+// (R8 textures as coverage), blended over the picture.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +24,7 @@ struct RasterImage {
 };
 
 void Rasterize(const UiDrawList& list, RasterImage& image);
-bool WritePng(const std::string& path, const RasterImage& image);
+// As an RGBA8 image, for writing to disk or comparing with the renderer's picture.
+Image ToImage(const RasterImage& picture);
 
 }  // namespace ng
