@@ -29,7 +29,9 @@ struct PlayerCabinetDoor : KioskFixture {
     static float Angle(const CabinetDoor& door, int axis = 1) {
         return ConvertAngle(door.transform().localEulerAngles()[axis]);
     }
-    static bool Passable(const CabinetDoor& door) { return door.object().GetComponent<Collider>()->isTrigger(); }
+    static bool Passable(const CabinetDoor& door) {
+        return door.object().GetComponent<Collider>()->isTrigger();
+    }
 };
 
 TEST_F(PlayerCabinetDoor, APressSwingsTheDoorWithItsSoundAndOffersTheOtherAction) {
@@ -118,7 +120,9 @@ TEST_F(PlayerCabinetDoor, ItStaysPassableUntilThePlayerHasSteppedOutOfItsWay) {
 
     // Backing away: passable in every frame that ends within reach, solid in the first that does not.
     sim.input().SetAxis("Vertical", -0.5f);
-    const auto distance = [&] { return glm::distance(door->transform().position(), player->transform().position()); };
+    const auto distance = [&] {
+        return glm::distance(door->transform().position(), player->transform().position());
+    };
     for (int frame = 0; frame < 50 && distance() < door->getOutValue; ++frame) {
         EXPECT_TRUE(Passable(*door));
         Step();

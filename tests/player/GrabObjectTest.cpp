@@ -153,7 +153,8 @@ TEST_F(PlayerGrabObject, LandingsMakeADropSoundByTheirSpeedExceptOnTriggerObject
         bool breakable;
         bool onStation;
     };
-    const Case cases[] = {{0.05f, false, false}, {0.2f, true, false}, {0.6f, false, false}, {0.6f, false, true}};
+    const Case cases[] = {
+        {0.05f, false, false}, {0.2f, true, false}, {0.6f, false, false}, {0.6f, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "height " << c.height << (c.onStation ? " onto a station" : ""));
         const float x = 3.0f * float(&c - cases);

@@ -41,9 +41,8 @@ TEST_F(UiHoverText, CrosshairAndHintsRaiseTheTouchControlEvents) {
     ui->SetCrosshair(true);
     EXPECT_TRUE(ui->crosshair->activeSelf());
     ui->SetButtonsHint(true, false);
-    EXPECT_EQ(events.raised,
-              (std::vector<std::string>{EventName::HideJoystick, EventName::ShowJoystick, EventName::ShowDropButton,
-                                        EventName::HideUseButton}));
+    EXPECT_EQ(events.raised, (std::vector<std::string>{EventName::HideJoystick, EventName::ShowJoystick,
+                                                       EventName::ShowDropButton, EventName::HideUseButton}));
     EXPECT_TRUE(dropHint->activeSelf());
     EXPECT_FALSE(useHint->activeSelf());
 }
