@@ -7,6 +7,7 @@
 #include "platform/RegisterAudioTypes.h"
 #include "player/PlayerTypes.h"
 #include "publisher/RegisterPublisherTypes.h"
+#include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
 #include "ui/UiTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterUiTypes(registry);
+    RegisterScareTypes(registry);
 }
 
 }  // namespace ng
