@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -33,14 +32,15 @@ void RequestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
-// Mesa's drivers keep allocations in their own globals and are unloaded when the context goes.
-// The leak checker then sees memory that no loaded module points to any more, from a module it
-// can no longer name, so a suppression cannot match. Sanitizer builds keep the drivers loaded.
+// Mesa's drivers (and the GL/EGL loaders SDL opens for them) keep allocations in their own
+// globals and are unloaded when the context goes. The leak checker then sees memory that no
+// loaded module points to any more, from a module it can no longer name, so a suppression
+// cannot match. Sanitizer builds keep every library loaded by then from being unloaded.
 void PinGraphicsDrivers() {
 #if defined(__SANITIZE_ADDRESS__)
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+            if (info->dlpi_name && info->dlpi_name[0] != '\0')
                 dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
