@@ -98,8 +98,10 @@ bool PlayerController::IsUsable(const Interactable* interactable) {
 
 // Several interactables may share an object with only one of them enabled at a time.
 Interactable* PlayerController::ActiveInteractable(const SceneObject& object) {
-    for (Interactable* candidate : object.GetComponents<Interactable>())
-        if (candidate->enabled()) return candidate;
+    for (const auto& component : object.components()) {
+        auto* candidate = dynamic_cast<Interactable*>(component.get());
+        if (candidate && !candidate->destroying() && candidate->enabled()) return candidate;
+    }
     return nullptr;
 }
 
