@@ -458,6 +458,8 @@ void InterfaceModule::BeginFrame() {
 
 void InterfaceModule::AfterLookAt() {
     BuildDrawList(drawList_);
+    // Nothing to show leaves the overlay to anyone else who submits one (tools, tests).
+    if (drawList_.commands.empty()) return;
     if (Renderer* renderer = Engine::current().Find<Renderer>()) renderer->SubmitUi(&drawList_);
 }
 
