@@ -60,7 +60,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     self->gles_ = options.gles;
     RequestContext(options.gles);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // No high-density drawable: window, pointer and interface coordinates stay the same pixels.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
     self->native_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
