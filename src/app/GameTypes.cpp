@@ -6,6 +6,8 @@
 #include "platform/PlatformTypes.h"
 #include "platform/RegisterAudioTypes.h"
 #include "player/PlayerTypes.h"
+#include "publisher/RegisterPublisherTypes.h"
+#include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
 #include "ui/UiTypes.h"
 
@@ -17,10 +19,12 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterAnimationTypes(registry);
     // Game subsystems, bottom layer first.
+    RegisterPublisherTypes(registry);
     RegisterAudioControlTypes(registry);
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterUiTypes(registry);
+    RegisterScareTypes(registry);
 }
 
 }  // namespace ng

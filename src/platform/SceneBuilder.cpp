@@ -38,8 +38,12 @@ void SceneBuilder::RegisterPath(const std::string& path, SceneObject& object) {
 }
 
 void SceneBuilder::AddExisting(SceneObject& root) {
+    RegisterSubtree(root.name(), root);
+}
+
+void SceneBuilder::RegisterSubtree(const std::string& rootPath, SceneObject& root) {
     // Depth first in hierarchy order, keeping each object's path alongside.
-    std::vector<std::pair<SceneObject*, std::string>> stack{{&root, root.name()}};
+    std::vector<std::pair<SceneObject*, std::string>> stack{{&root, rootPath}};
     while (!stack.empty()) {
         auto [object, path] = stack.back();
         stack.pop_back();
@@ -57,18 +61,31 @@ SceneObject* SceneBuilder::BuildObject(const ContentValue& description, Transfor
         ReportNotAnObject(description, *this);
         return nullptr;
     }
+    // A copy of a template is named after it unless it says otherwise.
+    const ContentValue* authored = description.Find("name");
+    const ContentValue* templateName = description.Find("template");
     std::string name(fallbackName);
-    if (const ContentValue* authored = description.Find("name"); authored && authored->isString())
+    if (authored && authored->isString())
         name = authored->string;
-    else if (!authored && name.empty())
+    else if (!authored && templateName && templateName->isString())
+        name = templateName->string;
+    else if (!authored && !templateName && name.empty())
         Error(description, "an object needs a \"name\"");
 
     // Top-level objects of the file start the paths, wherever in the scene they are placed.
     const bool isRoot = depth_ == 0;
-    const std::string path = isRoot ? name : parentPath + "/" + name;
-    SceneObject* object = scene_.CreateObject(name, parent);
+    const auto pathOf = [&](const std::string& n) { return isRoot ? n : parentPath + "/" + n; };
+    objectPath_ = pathOf(name);
+    std::shared_ptr<const Template> instanced = InstancedTemplate(description);
+    if (instanced && !authored) name = TemplateRootName(*instanced);
+    const std::string path = pathOf(name);
+    SceneObject* object = instanced ? BuildInstance(*instanced, parent) : scene_.CreateObject(name, parent);
+    object->SetName(name);
     if (isRoot) builtRoots_.push_back(object);
-    RegisterPath(path, *object);
+    if (instanced)
+        RegisterSubtree(path, *object);
+    else
+        RegisterPath(path, *object);
 
     objectPath_ = path;
     const ContentValue* children = nullptr;
@@ -105,6 +122,7 @@ void SceneBuilder::ReadObjectMember(const ContentMember& member, SceneObject& ob
                         : "only top-level objects can be kept across loads");
         return;
     }
+    if (key == "template") return;  // built first, in BuildObject
     static const char* const known[] = {"name",     "layer", "active",   "position",
                                         "rotation", "scale", "children", "keep"};
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
@@ -149,6 +167,44 @@ void SceneBuilder::ReadObjectMember(const ContentMember& member, SceneObject& ob
         ReadValue(v, keep, *this);
         if (keep) keptRoots_.push_back(&object);
     }
+}
+
+std::shared_ptr<const Template> SceneBuilder::InstancedTemplate(const ContentValue& description) {
+    const ContentValue* name = description.Find("template");
+    if (!name) return nullptr;
+    FieldScope field(*this, "template");
+    if (!name->isString()) {
+        Error(*name, "expected a template name, found " + std::string(name->KindName()));
+        return nullptr;
+    }
+    std::shared_ptr<const Template> found = FindTemplate(*name);
+    // A template checked while it is being instanced would build itself without end.
+    if (found && std::find(instancing_.begin(), instancing_.end(), found.get()) != instancing_.end()) {
+        Error(*name, "the template \"" + name->string + "\" contains itself");
+        return nullptr;
+    }
+    if (found && found->source().empty()) {
+        Error(*name, "the template \"" + name->string + "\" is made in code and cannot be placed in a file");
+        return nullptr;
+    }
+    return found;
+}
+
+std::string SceneBuilder::TemplateRootName(const Template& source) {
+    const ContentValue* name = source.root().Find("name");
+    return name && name->isString() ? name->string : source.name();
+}
+
+SceneObject* SceneBuilder::BuildInstance(const Template& source, Transform* parent) {
+    // The copy's paths and references are its own, as in a spawned copy; its errors were reported
+    // when the template was checked.
+    SceneBuilder inner(scene_, source.source());
+    inner.instancing_ = instancing_;
+    inner.instancing_.push_back(&source);
+    SceneObject* root = inner.BuildObject(source.root(), parent, source.name());
+    inner.ResolveReferences();
+    AddErrors(inner.errors());
+    return root;
 }
 
 void SceneBuilder::BuildComponent(const ContentValue& entry, SceneObject& object) {

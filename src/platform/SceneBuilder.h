@@ -18,6 +18,7 @@ namespace ng {
 
 class Scene;
 class SceneObject;
+class Template;
 class Transform;
 
 class SceneBuilder final : public LoadContext {
@@ -67,6 +68,12 @@ class SceneBuilder final : public LoadContext {
                           const ContentValue*& children);
     void BuildComponent(const ContentValue& entry, SceneObject& object);
     void RegisterPath(const std::string& path, SceneObject& object);
+    void RegisterSubtree(const std::string& rootPath, SceneObject& root);
+    // An object may be a copy of a template ("template": "Cup"), with its own name, placement,
+    // extra components and extra children on top.
+    std::shared_ptr<const Template> InstancedTemplate(const ContentValue& description);
+    static std::string TemplateRootName(const Template& source);
+    SceneObject* BuildInstance(const Template& source, Transform* parent);
 
     Scene& scene_;
     const TypeRegistry& registry_;
@@ -85,6 +92,7 @@ class SceneBuilder final : public LoadContext {
     std::map<std::string, SceneObject*, std::less<>> byPath_;
     std::set<std::string, std::less<>> ambiguousPaths_;
     std::vector<PendingReference> pending_;
+    std::vector<const Template*> instancing_;  // the templates whose copies are being built
 };
 
 }  // namespace ng

@@ -97,5 +97,40 @@ TEST_F(ContentTemplateTest, TemplatesFromFieldsSelfReferenceAndFailures) {
     EXPECT_EQ(sim->scene().objectCount(), 2u) << "checking templates leaves nothing behind";
 }
 
+// A scene places copies of templates: each copy keeps its own references, takes the placement,
+// name, extra components and children authored on it, and its objects are reachable by path.
+TEST_F(ContentTemplateTest, ScenesPlaceCopiesOfTemplates) {
+    content.Write("templates/Looping.json", R"({"name": "Looping", "children": [{"template": "Looping"}]})");
+    ASSERT_TRUE(sim->LoadSceneText(R"({"objects": [
+        {"name": "Shelf", "position": [0, 1, 0], "children": [
+            {"template": "Sausage"},
+            {"template": "Sausage", "name": "Second", "position": [2, 0, 0],
+             "components": [{"type": "Station", "stationName": "extra"}],
+             "children": [{"name": "Label"}]}]},
+        {"name": "Cook", "components": [{"type": "Grill", "target": "Shelf/Second/Tip"}]}]})"))
+        << ::testing::PrintToString(sim->errors());
+
+    SceneObject* first = sim->scene().Find("Shelf/Sausage");
+    SceneObject* second = sim->scene().Find("Shelf/Second");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(Near(first->transform().position(), {9, 10, 9})) << "the template's own placement stays";
+    EXPECT_TRUE(Near(second->transform().position(), {2, 1, 0}));
+    EXPECT_EQ(second->GetComponent<Grill>()->target.get(), &second->transform().Find("Tip")->object());
+    EXPECT_EQ(second->GetComponent<Grill>()->cookSpeed, 3.0f);
+    ASSERT_NE(second->GetComponent<Station>(), nullptr);
+    EXPECT_NE(second->transform().Find("Label"), nullptr);
+    EXPECT_EQ(sim->scene().Find("Cook")->GetComponent<Grill>()->target.get(),
+              &second->transform().Find("Tip")->object());
+
+    EXPECT_FALSE(sim->LoadSceneText(R"({"objects": [{"template": "Looping"}, {"template": 3},
+                                                    {"template": "Missing"}]})"));
+    EXPECT_EQ(sim->errors(),
+              (std::vector<std::string>{
+                  "test.json:1: template: expected a template name, found a number",
+                  "test.json:2: Missing: template: unknown template \"Missing\"",
+                  "templates/Looping.json:1: Looping/Looping: template: the template \"Looping\" contains itself",
+              }));
+}
+
 }  // namespace
 }  // namespace ng

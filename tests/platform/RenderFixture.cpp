@@ -40,8 +40,10 @@ void RenderFixture::Open(int width, int height, bool gles) {
     window_ = Window::Open(options, error);
     if (!window_) GTEST_SKIP() << "no GL context: " << error;
     Screen::Attach(window_.get());
-    sim_ = std::make_unique<SimHarness>();
-    renderer_ = &sim_->engine().AddModule<GlRenderer>(*window_);
+    SimOptions sim;
+    sim.window = window_.get();
+    sim_ = std::make_unique<SimHarness>(sim);
+    renderer_ = sim_->engine().Find<GlRenderer>();
     auto cube = std::make_shared<Mesh>();
     cube->data = MakeCubeData();
     cube_ = cube;

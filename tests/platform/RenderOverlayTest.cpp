@@ -25,6 +25,12 @@ void AddQuad(UiDrawList& list, glm::vec2 min, glm::vec2 max, Color color, const 
 
 class RenderOverlay : public RenderFixture {};
 
+// Hands the renderer a list of our own after the interface module has handed over its list.
+struct OverlaySource : EngineModule {
+    const UiDrawList* list = nullptr;
+    void AfterLookAt() override { Engine::current().Find<Renderer>()->SubmitUi(list); }
+};
+
 TEST_F(RenderOverlay, PlainTextCoverageAndClipping) {
     Open(160, 90);
     AddCamera({0, 0, 0}, {0, 0, 0});
@@ -40,7 +46,8 @@ TEST_F(RenderOverlay, PlainTextCoverageAndClipping) {
     AddQuad(list, {50, 10}, {82, 42}, Color(1, 1, 1, 1), &glyph);
     AddQuad(list, {90, 0}, {160, 90}, Color(0, 1, 0, 1), nullptr, {100, 10, 10, 10});
 
-    renderer_->SubmitUi(&list);
+    auto& source = sim_->engine().AddModule<OverlaySource>();
+    source.list = &list;
     Image image = RenderFrames();
     Keep(image);
     EXPECT_GT(Pixel(image, 20, 20).r, 0.95f) << "top-left origin, y down";
@@ -53,6 +60,7 @@ TEST_F(RenderOverlay, PlainTextCoverageAndClipping) {
     EXPECT_EQ(renderer_->stats().uiCommands, 3);
 
     // The list is per frame: not submitted, not drawn.
+    source.list = nullptr;
     Image next = RenderFrames();
     EXPECT_LT(Pixel(next, 20, 20).r, 0.05f);
 }

@@ -1,0 +1,15 @@
+#include "scares/SkyRotator.h"
+
+#include "platform/Engine.h"
+#include "platform/Material.h"
+
+namespace ng {
+
+void SkyRotator::OnFrame() {
+    // The angle shown is the one reached last frame; reaching a full turn starts again at 0.
+    if (Material* sky = skyMat.get()) sky->SetFloat("_Rotation", rotationFloat);
+    rotationFloat += kDegreesPerSecond * Time::deltaTime();
+    if (rotationFloat >= 360.0f) rotationFloat = 0.0f;
+}
+
+}  // namespace ng
