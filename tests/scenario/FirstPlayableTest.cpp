@@ -1,0 +1,190 @@
+// The first night in the kiosk, played through the player's own input on the real scene: walk
+// to the shelves, look at the mug (outlined, named), take it, throw it at the floor so it breaks,
+// open a cabinet under the counter, and crouch into the knee space under the serving counter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "core/Layers.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioDevice.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/CharacterMover.h"
+#include "platform/Input.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "player/Angles.h"
+#include "player/CabinetDoor.h"
+#include "player/GrabObject.h"
+#include "player/PlayerController.h"
+#include "support/SimHarness.h"
+#include "ui/UIController.h"
+
+namespace ng {
+namespace {
+
+class FirstPlayable : public ::testing::Test {
+  protected:
+    SimHarness sim;
+    PlayerController* player = nullptr;
+    CharacterMover* mover = nullptr;
+    Camera* camera = nullptr;
+    Text* hoverText = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(sim.LoadScene("kiosk")) << ::testing::PrintToString(sim.errors());
+        sim.Step(30);  // items settle on their shelves, the player on the floor
+        player = PlayerController::instance.get();
+        ASSERT_NE(player, nullptr);
+        mover = player->object().GetComponent<CharacterMover>();
+        camera = player->mainCamera.get();
+        hoverText = UIController::instance->interactableInfoText.get();
+        ASSERT_FALSE(PlayerController::blockGlobal) << "the kiosk lets the player act at once";
+    }
+    void TearDown() override { PlayerController::blockGlobal = true; }
+
+    template <class T = SceneObject>
+    T* Find(const std::string& path) {
+        SceneObject* object = sim.scene().Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        if constexpr (std::is_same_v<T, SceneObject>)
+            return object;
+        else
+            return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    float Yaw() const { return player->transform().eulerAngles().y; }
+    float Pitch() const { return ConvertAngle(camera->transform().localEulerAngles().x); }
+
+    // Turns the view onto a point with one frame of mouse movement, as a player would.
+    void LookAt(const glm::vec3& point) {
+        const glm::vec3 d = point - camera->transform().position();
+        const float yaw = glm::degrees(std::atan2(d.x, d.z));
+        const float pitch = glm::degrees(std::atan2(-d.y, std::hypot(d.x, d.z)));  // down is positive
+        const float sensitivity = player->mouseSensitivity;
+        float turn = std::fmod(yaw - Yaw() + 540.0f, 360.0f) - 180.0f;
+        sim.input().SetAxis("Mouse X", turn / sensitivity);
+        sim.input().SetAxis("Mouse Y", (Pitch() - pitch) / sensitivity);
+        sim.Step();
+        sim.input().SetAxis("Mouse X", 0);
+        sim.input().SetAxis("Mouse Y", 0);
+        sim.Step(2);
+    }
+
+    // Faces the spot and walks there at full speed, then stands still.
+    bool WalkTo(float x, float z) {
+        const glm::vec3 at = player->transform().position();
+        LookAt({x, camera->transform().position().y, z});
+        sim.input().SetAxis("Vertical", 1);
+        const bool arrived = sim.RunUntil(
+            [&] {
+                const glm::vec3 p = player->transform().position();
+                return std::hypot(p.x - x, p.z - z) < 0.06f;
+            },
+            std::hypot(at.x - x, at.z - z) / player->movementSpeed + 1.0f);
+        sim.input().SetAxis("Vertical", 0);
+        sim.Step(3);
+        return arrived;
+    }
+
+    bool Played(const std::string& clip) {
+        const auto& played = sim.engine().Find<AudioDevice>()->played();
+        return std::any_of(played.begin(), played.end(),
+                           [&](const PlayedSound& s) { return s.clip == clip; });
+    }
+    const std::string& FootstepClip() const { return player->stepsAudio->clip->name(); }
+};
+
+TEST_F(FirstPlayable, ShelfMugToTheFloorThenACabinetAndUnderTheCounter) {
+    // Walking to the shelves over the tiles.
+    Ref<GrabObject> mug = Find<GrabObject>("Kiosk/Items/ShelfMug");
+    ASSERT_TRUE(mug);
+    ASSERT_TRUE(WalkTo(-0.85f, -1.0f));
+    EXPECT_EQ(FootstepClip(), "sounds/footsteps_tile");
+
+    // The mug under the crosshair is outlined and named.
+    LookAt(mug->transform().position());
+    EXPECT_EQ(mug->object().layer(), Layer::Highlight);
+    EXPECT_TRUE(hoverText->object().activeSelf());
+    EXPECT_EQ(hoverText->text, "杯子");
+
+    // Taken in hand: held layer, following the hand anchor.
+    sim.input().Tap(Key::Q);
+    sim.Step(20);
+    ASSERT_TRUE(mug);
+    EXPECT_EQ(player->getGrabObj(), mug.get());
+    EXPECT_EQ(mug->object().layer(), Layer::Held);
+    EXPECT_FALSE(hoverText->object().activeSelf());
+    EXPECT_LT(glm::distance(mug->transform().position(), player->grabHolder->transform().position()), 0.1f);
+
+    // Thrown at the floor in front: it shatters, the shards fly and the break is heard.
+    sim.input().SetAxis("Mouse Y", -40.0f / player->mouseSensitivity);
+    sim.Step();
+    sim.input().SetAxis("Mouse Y", 0);
+    sim.Step(10);
+    Ref<ParticleSystem> shards = mug->breakParticle;
+    sim.input().Tap(Key::Q);
+    EXPECT_TRUE(sim.RunUntil([&] { return !mug; }, 2.0f)) << "the mug broke";
+    EXPECT_FALSE(player->hasGrabObj());
+    EXPECT_TRUE(Played("sounds/glass_break"));
+    ASSERT_TRUE(shards) << "the shards outlive the mug";
+    EXPECT_TRUE(shards->isPlaying());
+    EXPECT_GT(shards->particleCount(), 0);
+    EXPECT_EQ(shards->object().layer(), Layer::Default);
+    EXPECT_NE(sim.scene().Find("Kiosk/Items/ShelfCup1"), nullptr) << "the rest of the stock stays";
+
+    // A cabinet door under the counter swings open, from the steel plate behind the counter.
+    CabinetDoor* door = Find<CabinetDoor>("Kiosk/Counter/StationPlace/DoorL");
+    ASSERT_TRUE(WalkTo(0.75f, 0.6f));
+    EXPECT_EQ(FootstepClip(), "sounds/footsteps_metal");
+    const glm::vec3 closed = door->transform().localEulerAngles();
+    LookAt(door->transform().TransformPoint({0.29f, 0.5f, 0.0f}));
+    EXPECT_EQ(door->object().layer(), Layer::Highlight);
+    EXPECT_EQ(hoverText->text, "打开");
+    sim.input().Tap(Key::Q);
+    sim.Step(40);
+    EXPECT_TRUE(door->isOpened());
+    EXPECT_NEAR(ConvertAngle(door->transform().localEulerAngles().y - closed.y), door->openPos, 0.01f);
+    EXPECT_TRUE(Played("sounds/door_open"));
+    LookAt(door->transform().TransformPoint({0.29f, 0.5f, 0.0f}));
+    EXPECT_EQ(hoverText->text, "关闭") << "the open door offers to close";
+
+    // Its locked neighbour only rattles.
+    CabinetDoor* locked = Find<CabinetDoor>("Kiosk/Counter/StationPlace/DoorR");
+    LookAt(locked->transform().TransformPoint({-0.29f, 0.5f, 0.0f}));
+    sim.input().Tap(Key::Q);
+    sim.Step(30);
+    EXPECT_FALSE(locked->isOpened());
+    EXPECT_EQ(hoverText->text, "锁上");
+
+    // Crouched into the knee space under the serving counter, the player cannot stand up there.
+    ASSERT_TRUE(WalkTo(-0.6f, 0.9f));
+    LookAt({-0.6f, camera->transform().position().y, 3.0f});
+    sim.input().Hold(Key::LeftControl);
+    sim.Step(30);
+    sim.input().SetAxis("Vertical", 1);
+    EXPECT_TRUE(sim.RunUntil([&] { return player->transform().position().z > 1.6f; }, 2.0f));
+    sim.input().SetAxis("Vertical", 0);
+    sim.input().Release(Key::LeftControl);
+    sim.Step(30);
+    const float counterUnderside = Find("Kiosk/Counter/Top")->transform().position().y - 0.05f;
+    EXPECT_FLOAT_EQ(mover->height(), player->crouchValue) << "no room to stand under the counter";
+    EXPECT_LT(camera->transform().position().y, counterUnderside) << "the view is under the counter top";
+
+    // Back out, and the player stands up without a key.
+    sim.input().SetAxis("Vertical", -1);
+    EXPECT_TRUE(sim.RunUntil([&] { return mover->height() == PlayerController::kStandingHeight; }, 2.0f));
+    sim.input().SetAxis("Vertical", 0);
+    EXPECT_LT(player->transform().position().z, 1.38f - mover->radius() + 0.05f);
+
+    EXPECT_TRUE(sim.errors().empty()) << ::testing::PrintToString(sim.errors());
+}
+
+}  // namespace
+}  // namespace ng
