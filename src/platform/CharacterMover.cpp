@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kMinMove = 1e-5f;
 constexpr float kPenetrationTolerance = 1e-3f;
+// Bullet's sweeps can miss a surface that lies right at their end, such as a floor exactly a skin
+// width below the capsule; looking this much further finds it.
+constexpr float kSweepTolerance = 2e-3f;
 constexpr int kSlideIterations = 4;
 constexpr int kDepenetrationIterations = 4;
 
@@ -108,16 +111,11 @@ struct CharacterWalk {
     float halfHeight;  // centre to the capsule's bottom
 
     // Sweeps a skin width further than asked, so a surface within the skin counts as touched,
-    // and stops a skin width short of what it meets (measured along that surface's normal).
-    Sweep SweepBy(const glm::vec3& from, const glm::vec3& delta) const {
-        Sweep result{from + delta};
-        const float length = glm::length(delta);
-        if (length < kMinMove) {
-            result.reached = from;
-            return result;
-        }
-        const glm::vec3 direction = delta / length;
-        const float reach = length + skin;
+    // and stops a skin width short of what it meets (measured along that surface's normal). With
+    // a length of 0 it only feels for a surface within the skin.
+    Sweep SweepBy(const glm::vec3& from, const glm::vec3& direction, float length) const {
+        Sweep result{from + direction * length};
+        const float reach = length + skin + kSweepTolerance;
         const btVector3 a = ToBt(from), b = ToBt(from + direction * reach);
         MoverSweep callback(impl, self, a, b);
         impl.world.convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()),
@@ -146,7 +144,7 @@ struct CharacterWalk {
 
         float liftUsed = 0.0f;
         if (rise + lift > 0.0f) {
-            const Sweep s = SweepBy(pos, up * (rise + lift));
+            const Sweep s = SweepBy(pos, up, rise + lift);
             liftUsed = std::min(lift, s.reached.y - pos.y);
             if (s.hit && rise > 0.0f) flags |= CharacterMover::Above;
             pos = s.reached;
@@ -154,7 +152,7 @@ struct CharacterWalk {
 
         glm::vec3 remaining = horizontal;
         for (int i = 0; i < kSlideIterations && glm::length(remaining) > kMinMove; ++i) {
-            const Sweep s = SweepBy(pos, remaining);
+            const Sweep s = SweepBy(pos, glm::normalize(remaining), glm::length(remaining));
             remaining -= s.reached - pos;
             pos = s.reached;
             if (!s.hit) break;
@@ -166,9 +164,11 @@ struct CharacterWalk {
             remaining -= wall * glm::dot(remaining, wall);
         }
 
+        // Unless it rises, the capsule always feels for the ground, so one resting on it stays
+        // grounded through frames that move it down by little or nothing.
         const float down = liftUsed + fall;
-        if (down > 0.0f) {
-            const Sweep s = SweepBy(pos, -up * down);
+        if (down > 0.0f || rise == 0.0f) {
+            const Sweep s = SweepBy(pos, -up, down);
             pos = s.reached;
             if (s.hit) {
                 flags |= CharacterMover::Below;
