@@ -91,7 +91,6 @@ struct Sweep {
     glm::vec3 reached{0.0f};
     bool hit = false;
     glm::vec3 normal{0.0f};
-    glm::vec3 point{0.0f};
 };
 
 void PlaceCapsule(PhysicsWorldImpl& impl, ColliderEntry& self, const glm::vec3& center) {
@@ -101,14 +100,12 @@ void PlaceCapsule(PhysicsWorldImpl& impl, ColliderEntry& self, const glm::vec3& 
 
 // Moves the capsule centre through the world: up (the rise plus the step lift), sideways with
 // sliding, then down (the lift back plus the fall). A lifted walk that lands on a slope steeper
-// than the limit, or on something higher than the lift above the capsule's bottom (the round
-// bottom rides up edges), climbed what it must not; the caller then walks again without a lift.
+// than the limit climbed what it must not; the caller then walks again without a lift.
 struct CharacterWalk {
     PhysicsWorldImpl& impl;
     ColliderEntry& self;
     float skin;
-    float minFloorY;   // cosine of the slope limit
-    float halfHeight;  // centre to the capsule's bottom
+    float minFloorY;  // cosine of the slope limit
 
     // Sweeps a skin width further than asked, so a surface within the skin counts as touched,
     // and stops a skin width short of what it meets (measured along that surface's normal). With
@@ -124,7 +121,6 @@ struct CharacterWalk {
         if (!callback.hasHit()) return result;
         result.hit = true;
         result.normal = ToGlm(callback.m_hitNormalWorld);
-        result.point = ToGlm(callback.m_hitPointWorld);
         const float facing = std::max(-glm::dot(direction, result.normal), 0.5f);
         const float travel = std::clamp(callback.m_closestHitFraction * reach - skin / facing, 0.0f, length);
         result.reached = from + direction * travel;
@@ -227,9 +223,7 @@ std::uint32_t CharacterMover::Move(const glm::vec3& delta) {
     PhysicsWorldImpl& impl = physicsWorld()->impl();
     impl.PlaceStandalone(*self);  // code may have moved the object since the last step
     const glm::vec3 origin = ToGlm(self->object->getWorldTransform().getOrigin());
-    const auto& capsule = *static_cast<const btCapsuleShape*>(self->shape.get());
-    const CharacterWalk walk{impl, *self, std::max(0.0f, skinWidth_), std::cos(glm::radians(slopeLimit_)),
-                             capsule.getHalfHeight() + capsule.getRadius()};
+    const CharacterWalk walk{impl, *self, std::max(0.0f, skinWidth_), std::cos(glm::radians(slopeLimit_))};
 
     const glm::vec3 start = walk.Depenetrate(origin);
     const float lift = std::max(0.0f, stepOffset_);
