@@ -1,15 +1,17 @@
 // One frame of a kiosk-sized scene, offscreen at 1280 x 720: 300 objects (a handful of meshes and
 // materials, as a real set has), 4 lights of which one spot casts shadows, a highlighted object
 // with its outline, and a cloud of particles.
-//   GlFrame    the whole frame on the GL renderer. `fps` counts finished frames (the GPU waited
-//              for); `cpu_ms` is the time spent in the frame loop itself (our code and the
-//              driver's command submission); draw calls, visible renderers and passes per frame.
+//   GlFrame    the whole frame on the GL renderer. `fps` counts finished frames (the software
+//              GPU waited for); `cpu_ms` is the main thread's CPU time in the frame loop (our code
+//              plus the driver's work on our thread; the rasteriser's own threads not counted);
+//              draw calls, visible renderers and passes per frame.
 //   NoneFrame  the same frame on the none renderer: culling, sorting, draw runs and particle
 //              quads, without any GL. `cpu_ms` against the budget of 0.5 ms.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "app/GameTypes.h"
@@ -32,6 +34,12 @@ namespace {
 
 using namespace ng;
 using Clock = std::chrono::steady_clock;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 constexpr int kObjects = 300;
 
@@ -167,9 +175,9 @@ void GlFrame(benchmark::State& state) {
     double cpu = 0.0;
     const auto start = Clock::now();
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const double t0 = ThreadSeconds();
         rig.engine->RunFrame(1.0f / 60.0f);
-        cpu += std::chrono::duration<double>(Clock::now() - t0).count();
+        cpu += ThreadSeconds() - t0;
         glFinish();
     }
     Report(state, rig, cpu, std::chrono::duration<double>(Clock::now() - start).count());
@@ -180,9 +188,9 @@ void NoneFrame(benchmark::State& state) {
     Rig rig(false);
     double cpu = 0.0;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const double t0 = ThreadSeconds();
         rig.engine->RunFrame(1.0f / 60.0f);
-        cpu += std::chrono::duration<double>(Clock::now() - t0).count();
+        cpu += ThreadSeconds() - t0;
     }
     Report(state, rig, cpu, 0.0);
 }

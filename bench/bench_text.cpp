@@ -67,7 +67,6 @@ void BM_DialogLineGrowingPerFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(list.vertices.data());
         frame = (frame + 1) % frames.size();
     }
-    state.counters["quads"] = double(list.vertices.size() / 4);
 }
 BENCHMARK(BM_DialogLineGrowingPerFrame)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/RegisterAudioTypes.h"
 #include "player/PlayerTypes.h"
+#include "publisher/RegisterPublisherTypes.h"
 #include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
 #include "ui/UiTypes.h"
@@ -18,6 +19,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterAnimationTypes(registry);
     // Game subsystems, bottom layer first.
+    RegisterPublisherTypes(registry);
     RegisterAudioControlTypes(registry);
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);

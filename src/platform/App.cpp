@@ -5,25 +5,17 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/AnimationModule.h"
-#include "platform/AudioDevice.h"
 #include "platform/Engine.h"
+#include "platform/EngineSetup.h"
 #include "platform/FrameLimiter.h"
-#include "platform/GlRenderer.h"
 #include "platform/ImageFile.h"
-#include "platform/Input.h"
-#include "platform/InterfaceModule.h"
 #include "platform/Log.h"
-#include "platform/NavigationWorld.h"
-#include "platform/NoneRenderer.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
+#include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
 #include "platform/Screen.h"
-#include "platform/SdlInput.h"
 #include "platform/TouchControls.h"
 #include "platform/Window.h"
 
@@ -115,20 +107,11 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         TypeRegistry registry;
         registerTypes(registry);
         Engine engine(registry);
-        auto& input = engine.AddModule<Input>();
-        if (window) input.UseBackend<SdlInput>(*window);
-        // After the input it reads.
-        engine.AddModule<InterfaceModule>().touchControls = window && TouchScreenPresent();
-        engine.AddModule<PreferenceStore>();
-        engine.AddModule<PhysicsWorld>();
-        engine.AddModule<NavigationWorld>(engine);
-        engine.AddModule<AudioDevice>(options.headless ? AudioBackendKind::None : AudioBackendKind::OpenAL);
-        engine.AddModule<AnimationModule>();
-        Renderer* renderer = nullptr;
-        if (window)
-            renderer = &engine.AddModule<GlRenderer>(*window);
-        else
-            renderer = &engine.AddModule<NoneRenderer>();
+        EngineSetup setup;
+        setup.window = window.get();
+        setup.audio = options.headless ? AudioBackendKind::None : AudioBackendKind::OpenAL;
+        setup.touchControls = window && TouchScreenPresent();
+        Renderer* renderer = &AddEngineModules(engine, setup);
         // The features the game lists (its effects); a build without the file draws without them.
         std::filesystem::path rendererAsset;
         std::string missing;

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kMinMove = 1e-5f;
 constexpr float kPenetrationTolerance = 1e-3f;
+// Bullet's sweeps can miss a surface that lies right at their end, such as a floor exactly a skin
+// width below the capsule; looking this much further finds it.
+constexpr float kSweepTolerance = 2e-3f;
 constexpr int kSlideIterations = 4;
 constexpr int kDepenetrationIterations = 4;
 
@@ -88,7 +91,6 @@ struct Sweep {
     glm::vec3 reached{0.0f};
     bool hit = false;
     glm::vec3 normal{0.0f};
-    glm::vec3 point{0.0f};
 };
 
 void PlaceCapsule(PhysicsWorldImpl& impl, ColliderEntry& self, const glm::vec3& center) {
@@ -98,26 +100,19 @@ void PlaceCapsule(PhysicsWorldImpl& impl, ColliderEntry& self, const glm::vec3& 
 
 // Moves the capsule centre through the world: up (the rise plus the step lift), sideways with
 // sliding, then down (the lift back plus the fall). A lifted walk that lands on a slope steeper
-// than the limit, or on something higher than the lift above the capsule's bottom (the round
-// bottom rides up edges), climbed what it must not; the caller then walks again without a lift.
+// than the limit climbed what it must not; the caller then walks again without a lift.
 struct CharacterWalk {
     PhysicsWorldImpl& impl;
     ColliderEntry& self;
     float skin;
-    float minFloorY;   // cosine of the slope limit
-    float halfHeight;  // centre to the capsule's bottom
+    float minFloorY;  // cosine of the slope limit
 
     // Sweeps a skin width further than asked, so a surface within the skin counts as touched,
-    // and stops a skin width short of what it meets (measured along that surface's normal).
-    Sweep SweepBy(const glm::vec3& from, const glm::vec3& delta) const {
-        Sweep result{from + delta};
-        const float length = glm::length(delta);
-        if (length < kMinMove) {
-            result.reached = from;
-            return result;
-        }
-        const glm::vec3 direction = delta / length;
-        const float reach = length + skin;
+    // and stops a skin width short of what it meets (measured along that surface's normal). With
+    // a length of 0 it only feels for a surface within the skin.
+    Sweep SweepBy(const glm::vec3& from, const glm::vec3& direction, float length) const {
+        Sweep result{from + direction * length};
+        const float reach = length + skin + kSweepTolerance;
         const btVector3 a = ToBt(from), b = ToBt(from + direction * reach);
         MoverSweep callback(impl, self, a, b);
         impl.world.convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()),
@@ -126,7 +121,6 @@ struct CharacterWalk {
         if (!callback.hasHit()) return result;
         result.hit = true;
         result.normal = ToGlm(callback.m_hitNormalWorld);
-        result.point = ToGlm(callback.m_hitPointWorld);
         const float facing = std::max(-glm::dot(direction, result.normal), 0.5f);
         const float travel = std::clamp(callback.m_closestHitFraction * reach - skin / facing, 0.0f, length);
         result.reached = from + direction * travel;
@@ -146,7 +140,7 @@ struct CharacterWalk {
 
         float liftUsed = 0.0f;
         if (rise + lift > 0.0f) {
-            const Sweep s = SweepBy(pos, up * (rise + lift));
+            const Sweep s = SweepBy(pos, up, rise + lift);
             liftUsed = std::min(lift, s.reached.y - pos.y);
             if (s.hit && rise > 0.0f) flags |= CharacterMover::Above;
             pos = s.reached;
@@ -154,7 +148,7 @@ struct CharacterWalk {
 
         glm::vec3 remaining = horizontal;
         for (int i = 0; i < kSlideIterations && glm::length(remaining) > kMinMove; ++i) {
-            const Sweep s = SweepBy(pos, remaining);
+            const Sweep s = SweepBy(pos, glm::normalize(remaining), glm::length(remaining));
             remaining -= s.reached - pos;
             pos = s.reached;
             if (!s.hit) break;
@@ -166,9 +160,11 @@ struct CharacterWalk {
             remaining -= wall * glm::dot(remaining, wall);
         }
 
+        // Unless it rises, the capsule always feels for the ground, so one resting on it stays
+        // grounded through frames that move it down by little or nothing.
         const float down = liftUsed + fall;
-        if (down > 0.0f) {
-            const Sweep s = SweepBy(pos, -up * down);
+        if (down > 0.0f || rise == 0.0f) {
+            const Sweep s = SweepBy(pos, -up, down);
             pos = s.reached;
             if (s.hit) {
                 flags |= CharacterMover::Below;
@@ -227,9 +223,7 @@ std::uint32_t CharacterMover::Move(const glm::vec3& delta) {
     PhysicsWorldImpl& impl = physicsWorld()->impl();
     impl.PlaceStandalone(*self);  // code may have moved the object since the last step
     const glm::vec3 origin = ToGlm(self->object->getWorldTransform().getOrigin());
-    const auto& capsule = *static_cast<const btCapsuleShape*>(self->shape.get());
-    const CharacterWalk walk{impl, *self, std::max(0.0f, skinWidth_), std::cos(glm::radians(slopeLimit_)),
-                             capsule.getHalfHeight() + capsule.getRadius()};
+    const CharacterWalk walk{impl, *self, std::max(0.0f, skinWidth_), std::cos(glm::radians(slopeLimit_))};
 
     const glm::vec3 start = walk.Depenetrate(origin);
     const float lift = std::max(0.0f, stepOffset_);

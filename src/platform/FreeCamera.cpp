@@ -16,6 +16,11 @@ void FreeCamera::OnStart() {
     Screen::SetCursorLocked(true);
 }
 
+// The cursor is the camera's while it runs; it goes back however the camera ends.
+FreeCamera::~FreeCamera() {
+    Screen::SetCursorLocked(false);
+}
+
 void FreeCamera::OnDeactivate() {
     Screen::SetCursorLocked(false);
 }

@@ -12,6 +12,7 @@ class FreeCamera : public Component {
     float lookSensitivity = 1.5f;  // degrees per axis unit
     float pitchLimit = 85.0f;
 
+    ~FreeCamera() override;
     void OnStart() override;
     void OnFrame() override;
     void OnDeactivate() override;

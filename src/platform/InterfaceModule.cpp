@@ -326,6 +326,8 @@ void InterfaceModule::ProcessPointer(PointerState& state, const UiPointerInput& 
         state.drag = Ref<SceneObject>(FindHandlerObject(hit, kPointerDrag));
         state.pressPosition = state.lastDragPosition = event.pressPosition = in.position;
         state.dragging = false;
+        // A finger that works a control no longer turns the camera (one on a plain picture still does).
+        if (in.id != kMousePointer && (state.press || state.click || state.drag)) Input::CaptureTouch(in.id);
         Send(state.press.get(), kPointerDown, event);
     } else if (state.held && in.held && in.position != state.lastDragPosition) {
         if (!state.dragging && glm::distance(in.position, state.pressPosition) >= dragThreshold) {
@@ -446,9 +448,6 @@ void InterfaceModule::BeginFrame() {
     }
     LayOut();
     ProcessPointers();
-    // A finger that landed on the interface works the interface, not the camera.
-    for (const UiPointerInput& p : input_.pointers)
-        if (p.id != kMousePointer && p.pressed && IsPointerOverInterface(p.id)) Input::CaptureTouch(p.id);
     if (InputField* field = focused_.get()) {
         if (field->isActiveAndEnabled() && !field->destroying())
             field->ProcessKeyboard(input_);
@@ -459,6 +458,8 @@ void InterfaceModule::BeginFrame() {
 
 void InterfaceModule::AfterLookAt() {
     BuildDrawList(drawList_);
+    // Nothing to show leaves the overlay to anyone else who submits one (tools, tests).
+    if (drawList_.commands.empty()) return;
     if (Renderer* renderer = Engine::current().Find<Renderer>()) renderer->SubmitUi(&drawList_);
 }
 

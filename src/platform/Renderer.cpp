@@ -303,6 +303,10 @@ void Renderer::Render() {
     if (shadow_.active) DrawShadows(shadow_, casters_, casterRuns_);
 
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+    // Depth may have changed since a camera was listed: a stable insertion sort (no allocation).
+    for (std::size_t i = 1; i < cameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
     VolumeManager& volumes = VolumeManager::instance();
     for (Camera* camera : cameras_) {
         if (!camera->isActiveAndEnabled()) continue;

@@ -1,7 +1,6 @@
 #include "platform/RichText.h"
 
 #include <array>
-#include <optional>
 
 namespace ng {
 

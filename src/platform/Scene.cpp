@@ -177,10 +177,10 @@ void Scene::Destroy(SceneObject* object, float delay) {
         pendingDestroys_.push_back({Ref<SceneObject>(object), nullptr, engine_.clock().time + delay});
         return;
     }
-    object->VisitSubtree(true, [](const SceneObject& o) {
+    object->VisitSubtree(true, [this](const SceneObject& o) {
         auto& mutableObject = const_cast<SceneObject&>(o);
         mutableObject.destroying_ = true;
-        for (auto& c : mutableObject.components_) c->destroying_ = true;
+        for (auto& c : mutableObject.components_) MarkDestroying(*c);
         return true;
     });
     pendingDestroys_.push_back({Ref<SceneObject>(object), nullptr, 0.0f});
@@ -192,8 +192,14 @@ void Scene::Destroy(Component* component, float delay) {
         pendingDestroys_.push_back({nullptr, Ref<Component>(component), engine_.clock().time + delay});
         return;
     }
-    component->destroying_ = true;
+    MarkDestroying(*component);
     pendingDestroys_.push_back({nullptr, Ref<Component>(component), 0.0f});
+}
+
+void Scene::MarkDestroying(Component& c) {
+    c.destroying_ = true;
+    // No further calls: its sequences and delayed calls end now, not at the end of the frame.
+    engine_.sequences().StopOwnedBy(c);
 }
 
 void Scene::ReleaseComponent(Component& c) {

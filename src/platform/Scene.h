@@ -95,6 +95,7 @@ class Scene {
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
     void ReleaseComponent(Component& component);
+    void MarkDestroying(Component& component);
 
     struct PendingDestroy {
         Ref<SceneObject> object;

@@ -126,17 +126,14 @@ void SequenceScheduler::StopEverything() {
 
 void SequenceScheduler::ResumeDue() {
     const long frame = clock_.frameCount;
-    // Sequences started during this pass were already run to their first wait.
+    // Sequences started during this pass were already run to their first wait. A destroyed
+    // owner's sequences were stopped when Destroy was asked for, so every live state may run.
     const std::size_t count = states_.size();
     for (std::size_t i = 0; i < count; ++i) {
         SequenceState* s = states_[i].get();
-        if (!s->root || s->finished || s->wake == WakeKind::EndOfFrame || s->readyFrame > frame) continue;
+        if (s->readyFrame > frame || s->wake == WakeKind::EndOfFrame || !s->root || s->finished) continue;
         if (s->wake == WakeKind::ScaledTime && clock_.time < s->wakeTime) continue;
         if (s->wake == WakeKind::RealTime && clock_.unscaledTime < s->wakeTime) continue;
-        if (s->owner->destroying()) {
-            Kill(s);
-            continue;
-        }
         Resume(s);
     }
     Sweep();
@@ -149,10 +146,6 @@ void SequenceScheduler::ResumeEndOfFrame() {
     for (std::size_t i = 0; i < count; ++i) {
         SequenceState* s = states_[i].get();
         if (!s->root || s->finished || s->wake != WakeKind::EndOfFrame || s->readyFrame > frame) continue;
-        if (s->owner->destroying()) {
-            Kill(s);
-            continue;
-        }
         Resume(s);
     }
     inEndOfFramePhase_ = false;

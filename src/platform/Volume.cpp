@@ -180,9 +180,12 @@ void VolumeManager::Update(VolumeStack& stack, std::uint32_t layers) {
             to[i]->overrideState = false;
         }
     }
+    // Lowest priority first, ties in the order the volumes came (a stable insertion sort: the
+    // list is short and this runs every frame without allocating).
     sorted_.assign(volumes_.begin(), volumes_.end());
-    std::stable_sort(sorted_.begin(), sorted_.end(),
-                     [](const Volume* a, const Volume* b) { return a->priority < b->priority; });
+    for (std::size_t i = 1; i < sorted_.size(); ++i)
+        for (std::size_t j = i; j > 0 && sorted_[j]->priority < sorted_[j - 1]->priority; --j)
+            std::swap(sorted_[j], sorted_[j - 1]);
     for (const Volume* volume : sorted_) {
         float weight = std::clamp(volume->weight, 0.0f, 1.0f);
         if (!volume->profile || weight <= 0.0f || !volume->isActiveAndEnabled()) continue;

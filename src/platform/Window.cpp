@@ -33,15 +33,22 @@ void RequestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
-// Mesa's drivers keep allocations in their own globals and are unloaded when the context goes.
-// The leak checker then sees memory that no loaded module points to any more, from a module it
-// can no longer name, so a suppression cannot match. Sanitizer builds keep the drivers loaded.
+// The GL stack (SDL loads the GL and EGL libraries, Mesa its driver) keeps allocations in its own
+// globals and is unloaded when the context goes. The leak checker then sees memory that no loaded
+// module points to any more, from a module it can no longer name, so no suppression can match.
+// Sanitizer builds keep those libraries loaded.
 void PinGraphicsDrivers() {
 #if defined(__SANITIZE_ADDRESS__)
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            static const char* const kGraphics[] = {"_dri.so",  "libEGL",        "libGLX",    "libGL.so",
+                                                    "libglapi", "libGLdispatch", "libgallium"};
+            if (!info->dlpi_name || !*info->dlpi_name) return 0;
+            for (const char* name : kGraphics)
+                if (std::strstr(info->dlpi_name, name)) {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
             return 0;
         },
         nullptr);
@@ -60,7 +67,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     self->gles_ = options.gles;
     RequestContext(options.gles);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // No high-density drawable: window, pointer and interface coordinates stay the same pixels.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
     self->native_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

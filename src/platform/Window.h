@@ -38,7 +38,7 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     bool isGles() const { return gles_; }
-    // The size in pixels of what is drawn (differs from the window size on high-density screens).
+    // The size in pixels of what is drawn; the same as the window size (no high-density drawable).
     glm::ivec2 drawableSize() const;
     glm::ivec2 size() const;
 

@@ -30,7 +30,7 @@ class CabinetDoor : public Interactable {
     static constexpr char kLockedText[] = "锁上";
 
     bool locked = false;
-    float openPos = 90.0f;  // degrees added to the closed angle
+    float openPos = 90.0f;   // degrees added to the closed angle
     float lockedPos = 3.0f;  // degrees of a rattle
     // Below this distance between the door's and the player's origins the door stays passable.
     float getOutValue = 1.1f;

@@ -89,7 +89,8 @@ void GrabObject::OnPhysicsTick() {
     if (!body) return;
     if (equiped && grabObjTransform) {
         const Transform& anchor = grabObjTransform->transform();
-        const glm::vec3 target = anchor.position() + anchor.right() * dragOffset.x + anchor.up() * dragOffset.y;
+        const glm::vec3 target =
+            anchor.position() + anchor.right() * dragOffset.x + anchor.up() * dragOffset.y;
         body->SetVelocity((target - transform().position()) * kFollowGain * Time::fixedDeltaTime());
     }
     velocityIntoStep_ = body->velocity();
@@ -158,10 +159,12 @@ Sequence GrabObject::moveToTarget() {
     const Ref<GrabObject> self(this);
     const glm::vec3 start = transform().localPosition();
     const glm::vec3 end = localPosOffset;
-    if (AudioController* audio = AudioController::instance.get()) audio->SpawnCombineSoundAtPos(transform().position());
+    if (AudioController* audio = AudioController::instance.get())
+        audio->SpawnCombineSoundAtPos(transform().position());
     float elapsed = 0.0f;
     while (elapsed <= kMoveToPlaceSeconds) {
-        transform().SetLocalPosition(glm::mix(start, end, std::clamp(elapsed / kMoveToPlaceSeconds, 0.0f, 1.0f)));
+        transform().SetLocalPosition(
+            glm::mix(start, end, std::clamp(elapsed / kMoveToPlaceSeconds, 0.0f, 1.0f)));
         elapsed += Time::deltaTime();
         co_await NextFrame();
         if (!self) co_return;

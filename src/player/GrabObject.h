@@ -21,7 +21,7 @@ class Transform;
 
 class GrabObject : public Interactable {
   public:
-    static constexpr float kBreakSpeed = 2.4f;     // a loose breakable item hitting harder breaks
+    static constexpr float kBreakSpeed = 2.4f;       // a loose breakable item hitting harder breaks
     static constexpr float kDropSoundSpeed = 0.35f;  // slower bumps are silent
     static constexpr float kDropVolumePerSpeed = 1.0f / 13.0f;
     static constexpr float kHeldMass = 0.01f;

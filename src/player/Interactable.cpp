@@ -51,7 +51,8 @@ void Interactable::SetMeshesLayer(int layerID) {
         SceneObject& carrier = renderer->object();
         // A part that is an interactable of its own keeps its own highlight; grab objects a
         // station has attached to this one light up with it.
-        if (!carrier.GetComponent<Interactable>() || carrier.GetComponent<GrabObject>()) carrier.SetLayer(layerID);
+        if (!carrier.GetComponent<Interactable>() || carrier.GetComponent<GrabObject>())
+            carrier.SetLayer(layerID);
     }
     if (!noOutline) object().SetLayer(layerID);
 }

@@ -29,7 +29,8 @@ constexpr int kTargetFrameRate = 300;
 glm::quat LookRotation(const glm::vec3& direction) {
     if (glm::length(direction) < 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const glm::vec3 forward = glm::normalize(direction);
-    const glm::vec3 up = std::abs(forward.y) > 0.9999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 up =
+        std::abs(forward.y) > 0.9999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
     return glm::quatLookAtLH(forward, up);
 }
 
@@ -62,7 +63,8 @@ void PlayerController::OnStart() {
     engine.vSync = false;
     if (Camera* camera = mainCamera.get())
         camera->transform().SetPosition(transform().position() + glm::vec3(0.0f, playerViewYOffset, 0.0f));
-    if (SceneObject* recoilHolder = recoilObj.get()) defaultPosY = recoilHolder->transform().localPosition().y;
+    if (SceneObject* recoilHolder = recoilObj.get())
+        defaultPosY = recoilHolder->transform().localPosition().y;
 }
 
 void PlayerController::OnFrame() {
@@ -96,14 +98,17 @@ bool PlayerController::IsUsable(const Interactable* interactable) {
 
 // Several interactables may share an object with only one of them enabled at a time.
 Interactable* PlayerController::ActiveInteractable(const SceneObject& object) {
-    for (Interactable* candidate : object.GetComponents<Interactable>())
-        if (candidate->enabled()) return candidate;
+    for (const auto& component : object.components()) {
+        auto* candidate = dynamic_cast<Interactable*>(component.get());
+        if (candidate && !candidate->destroying() && candidate->enabled()) return candidate;
+    }
     return nullptr;
 }
 
 void PlayerController::UpdateHoverName() {
     if (Interactable* hover = hoverInteractable.get())
-        if (UIController* ui = UIController::instance.get()) ui->SetInteractableInfoText(hover->interactableName);
+        if (UIController* ui = UIController::instance.get())
+            ui->SetInteractableInfoText(hover->interactableName);
 }
 
 void PlayerController::DeactivateHoverObj() {
@@ -141,7 +146,8 @@ void PlayerController::HandleInteractions() {
     // 3. Select the hover target; nothing is drawn yet.
     if (targetIsInteractable) {
         Interactable* hover = hoverInteractable.get();
-        if (hover && &hover->object() != target && IsUsable(hover) && hover->object().layer() == Layer::Highlight) {
+        if (hover && &hover->object() != target && IsUsable(hover) &&
+            hover->object().layer() == Layer::Highlight) {
             hover->SetMeshesLayer(Layer::Interactable);
             HideHoverText();
             hoverInteractable.reset();
@@ -208,7 +214,8 @@ void PlayerController::EquipGrabObj(GrabObject* tempGrabObj) {
 void PlayerController::SetGrabObj(GrabObject* tempGrabObj) {
     currentGrabObj = tempGrabObj;
     const bool isSauceBottle = tempGrabObj && tempGrabObj->object().GetComponent<SauceBottle>();
-    if (UIController* ui = UIController::instance.get()) ui->SetButtonsHint(tempGrabObj != nullptr, isSauceBottle);
+    if (UIController* ui = UIController::instance.get())
+        ui->SetButtonsHint(tempGrabObj != nullptr, isSauceBottle);
 }
 
 bool PlayerController::isCurrentGrabObject(const GrabObject* thisGrabObj) const {
@@ -221,8 +228,8 @@ SceneObject* PlayerController::ShootRay() const {
     const Camera* camera = mainCamera.get();
     if (!camera) return nullptr;
     const Transform& view = camera->transform();
-    const auto hit = Physics::Raycast(view.position(), view.forward(), kInteractionRayLength, interactableMask,
-                                      QueryTriggers::Ignore);
+    const auto hit = Physics::Raycast(view.position(), view.forward(), kInteractionRayLength,
+                                      interactableMask, QueryTriggers::Ignore);
     return hit ? hit->object : nullptr;
 }
 
@@ -232,7 +239,8 @@ RaycastHit PlayerController::shootPoint() const {
     // The pointer counts from the top-left corner, the camera's screen points from the bottom-left.
     const glm::vec2 pointer = Input::pointerPosition();
     const Ray ray = camera->ScreenPointToRay({pointer.x, float(camera->pixelHeight()) - pointer.y, 0.0f});
-    const auto hit = Physics::Raycast(ray.origin, ray.direction, kPointerRayLength, pointMask, QueryTriggers::Ignore);
+    const auto hit =
+        Physics::Raycast(ray.origin, ray.direction, kPointerRayLength, pointMask, QueryTriggers::Ignore);
     return hit ? *hit : RaycastHit{};
 }
 
@@ -310,7 +318,8 @@ void PlayerController::ForceStopFocus() {
 void PlayerController::MoveAndRotateTo(Transform* newPos) {
     if (!newPos) return;
     transform().SetPositionAndRotation(newPos->position(), newPos->rotation());
-    if (Camera* camera = mainCamera.get()) camera->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (Camera* camera = mainCamera.get())
+        camera->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace ng

@@ -39,7 +39,7 @@ class PlayerController : public Component {
     static constexpr float kDefaultFieldOfView = 60.0f;
     static constexpr float kZoomFieldOfView = 50.0f;
     static constexpr float kFocusSeconds = 0.38f;
-    static constexpr float kStrafeTilt = -2.0f;       // degrees of roll at full strafe
+    static constexpr float kStrafeTilt = -2.0f;          // degrees of roll at full strafe
     static constexpr float kFullStepVolumeSpeed = 3.2f;  // speed / this, up to kMaxStepVolume
     static constexpr float kMaxStepVolume = 0.5f;
     static constexpr float kMovingSpeed = 0.1f;  // either horizontal velocity part above this bobs

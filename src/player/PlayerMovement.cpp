@@ -76,15 +76,15 @@ void PlayerController::HandleMovement() {
     glm::vec3 walk = transform().TransformDirection({horizontal, 0.0f, vertical}) * movementSpeed;
     if (glm::length(walk) > movementSpeed) walk = glm::normalize(walk) * movementSpeed;
 
-    // Gravity builds up only while airborne: on the ground the mover's collision stops the fall
-    // anyway, and a velocity growing for a whole shift would make every move a long sweep.
-    if (isGroudned() && moveDirection.y < 0.0f) moveDirection.y = 0.0f;
+    // Gravity keeps building up, on the ground too: the mover's collision stops the fall, and a
+    // fall longer than the mover's skin every frame is what keeps it reporting the ground.
     moveDirection.y -= gravity * dt;
     moveDirection = {walk.x, moveDirection.y, walk.z};
     if (CharacterMover* mover = characterController.get()) mover->Move(moveDirection * dt);
 }
 
-void PlayerController::HandleCameraRotation(float yClampMin, float yClampMax, float xClampMin, float xClampMax) {
+void PlayerController::HandleCameraRotation(float yClampMin, float yClampMax, float xClampMin,
+                                            float xClampMax) {
     (void)yClampMin;
     (void)yClampMax;
     const float dt = Time::deltaTime();
@@ -121,10 +121,12 @@ void PlayerController::HandleCameraRotation(float yClampMin, float yClampMax, fl
     if (camera) {
         camera->fieldOfView = glm::mix(camera->fieldOfView, currentFieldOfView, Clamp01(dt * zoomSpeed));
         Transform& view = camera->transform();
-        view.SetLocalRotation(view.localRotation() * glm::angleAxis(glm::radians(mouseY), glm::vec3(-1.0f, 0.0f, 0.0f)));
+        view.SetLocalRotation(view.localRotation() *
+                              glm::angleAxis(glm::radians(mouseY), glm::vec3(-1.0f, 0.0f, 0.0f)));
     }
     Transform& body = transform();
-    body.SetLocalRotation(body.localRotation() * glm::angleAxis(glm::radians(mouseX), glm::vec3(0.0f, 1.0f, 0.0f)));
+    body.SetLocalRotation(body.localRotation() *
+                          glm::angleAxis(glm::radians(mouseX), glm::vec3(0.0f, 1.0f, 0.0f)));
 
     const glm::vec3 angles = body.localEulerAngles();
     xRotateVector = {ConvertAngle(angles.x), ConvertAngle(angles.y), ConvertAngle(angles.z)};
@@ -143,8 +145,8 @@ void PlayerController::HandleAudioSteps() {
     PhysicsWorld* world = PhysicsWorld::Find();
     if (cube && world) {
         const Transform& box = cube->transform();
-        world->OverlapBox(box.position(), box.localScale() * 0.5f, box.rotation(), playerMask, QueryTriggers::Collide,
-                          floorHits_);
+        world->OverlapBox(box.position(), box.localScale() * 0.5f, box.rotation(), playerMask,
+                          QueryTriggers::Collide, floorHits_);
     }
     // Only a change of floor restarts the loop; otherwise only its volume follows the speed.
     const bool onMetal = !floorHits_.empty();
@@ -167,7 +169,8 @@ bool PlayerController::CanStandUp() {
     PhysicsWorld* world = PhysicsWorld::Find();
     if (!camera || !world) return true;
     world->OverlapBox(camera->transform().position() + crouchCameraPos, GizmosScale * 0.5f,
-                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), crouchLayerMask, QueryTriggers::Collide, hitColliders);
+                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), crouchLayerMask, QueryTriggers::Collide,
+                      hitColliders);
     return hitColliders.empty();
 }
 

@@ -1,5 +1,6 @@
 #include "player/PlayerTypes.h"
 
+#include "audio/AudioObject.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
@@ -7,7 +8,6 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
-#include "audio/AudioObject.h"
 #include "player/CabinetDoor.h"
 #include "player/GrabObject.h"
 #include "player/Interactable.h"
@@ -28,7 +28,8 @@ void RegisterPlayerTypes(TypeRegistry& registry) {
         .Operation("GetChildMeshes", &Interactable::GetChildMeshes)
         .Operation("SetMeshesLayer", &Interactable::SetMeshesLayer);
 
-    registry.Add<TriggerObject, Interactable>("TriggerObject").Field("isClickable", &TriggerObject::isClickable);
+    registry.Add<TriggerObject, Interactable>("TriggerObject")
+        .Field("isClickable", &TriggerObject::isClickable);
 
     registry.Add<GrabObject, Interactable>("GrabObject")
         .Field("grabObjectID", &GrabObject::grabObjectID)

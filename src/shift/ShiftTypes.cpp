@@ -1,5 +1,6 @@
 #include "shift/ShiftTypes.h"
 
+#include "platform/Material.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
 #include "platform/Template.h"
@@ -14,6 +15,10 @@ void RegisterShiftTypes(TypeRegistry& registry) {
         .Field("playerMask", &GameManager::playerMask)
         .Field("allObjects", &GameManager::allObjects)
         .Field("coins", &GameManager::coins)
+        .Field("cookedHotdogMat", &GameManager::cookedHotdogMat)
+        .Field("burnedHotdogMat", &GameManager::burnedHotdogMat)
+        .Field("cookedBurgerMat", &GameManager::cookedBurgerMat)
+        .Field("burnedBurgerMat", &GameManager::burnedBurgerMat)
         .Field("startingPos", &GameManager::startingPos)
         .Field("mainMenuPos", &GameManager::mainMenuPos)
         .Field("currentGrabObjects", &GameManager::currentGrabObjects)

@@ -137,5 +137,53 @@ TEST_F(PhysicsMover, BodiesMeetItWithoutMovingIt) {
     EXPECT_EQ(door->Count("entry player"), 1) << "movers take part in trigger contacts";
 }
 
+TEST_F(PhysicsMover, ACrouchingPlayerWalksUnderACounterItFitsBelow) {
+    // The player's own capsule and lift, crouched from height 2 to 0.8 keeping its bottom:
+    // its top is then 0.8 plus the skin above the floor.
+    player->SetRadius(0.35f);
+    player->SetStepOffset(0.3f);
+    player->SetHeight(0.8f);
+    player->SetCenter({0, -0.6f, 0});
+    struct Case {
+        float underside;  // the counter top's, above the floor
+        bool passes;
+    };
+    for (const Case c :
+         {Case{0.9f, true}, Case{1.0f, true}, Case{1.15f, true}, Case{0.85f, false}, Case{0.7f, false}}) {
+        SceneObject* counter = StaticBox("counter", {0, c.underside + 0.2f, 3}, {4, 0.4f, 2});
+        player->transform().SetPosition({0, 1.1f, 0});
+        player->Move({0, -0.1f, 0});
+        for (int i = 0; i < 40; ++i) player->Move({0, -0.05f, 0.1f});
+        if (c.passes) {
+            EXPECT_NEAR(position().z, 4.0f, 1e-3f) << "underside " << c.underside;
+            EXPECT_NEAR(bottom(), player->skinWidth(), 0.01f) << "underside " << c.underside;
+        } else {
+            // The round top slips a little under the edge; the capsule's middle never does.
+            EXPECT_LT(position().z, 2.0f) << "underside " << c.underside;
+        }
+        EXPECT_TRUE(player->isGrounded()) << "underside " << c.underside;
+        scene.Destroy(counter);
+        Steps(1);
+    }
+}
+
+TEST_F(PhysicsMover, StandingStillStaysGroundedWhateverTheFallPerFrame) {
+    // Below the skin width, a frame of gravity and none at all must still find the floor.
+    for (const float fall : {0.0f, 1e-6f, 0.001f, 0.02f}) {
+        for (int frame = 0; frame < 300; ++frame) {
+            player->Move({0, -fall, 0});
+            ASSERT_TRUE(player->isGrounded()) << "fall " << fall << " frame " << frame;
+        }
+        EXPECT_NEAR(bottom(), player->skinWidth(), 0.01f) << "fall " << fall;
+    }
+    // Walking flat finds it too, and so does a step that ends exactly a skin width above it.
+    player->Move({0.1f, 0, 0});
+    EXPECT_TRUE(player->isGrounded());
+    player->transform().SetPosition(position() + glm::vec3(0, 0.001f, 0));
+    player->Move({0.1f, -0.001f, 0});
+    EXPECT_TRUE(player->isGrounded());
+    EXPECT_NEAR(bottom(), player->skinWidth(), 1e-4f);
+}
+
 }  // namespace
 }  // namespace ng::testing

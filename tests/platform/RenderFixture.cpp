@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
+
 #include "platform/ImageFile.h"
 #include "platform/SceneObject.h"
 
@@ -38,8 +40,10 @@ void RenderFixture::Open(int width, int height, bool gles) {
     window_ = Window::Open(options, error);
     if (!window_) GTEST_SKIP() << "no GL context: " << error;
     Screen::Attach(window_.get());
-    sim_ = std::make_unique<SimHarness>();
-    renderer_ = &sim_->engine().AddModule<GlRenderer>(*window_);
+    SimOptions sim;
+    sim.window = window_.get();
+    sim_ = std::make_unique<SimHarness>(sim);
+    renderer_ = sim_->engine().Find<GlRenderer>();
     auto cube = std::make_shared<Mesh>();
     cube->data = MakeCubeData();
     cube_ = cube;
@@ -109,8 +113,9 @@ glm::ivec2 RenderFixture::PixelOf(const glm::vec3& world) const {
 
 void RenderFixture::Keep(const Image& image, const std::string& suffix) const {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string path = std::string(NG_TEST_HELPER_DIR) + "/" + info->test_suite_name() + "." + info->name() +
-                       suffix + ".png";
+    std::string name = std::string(info->test_suite_name()) + "." + info->name() + suffix;
+    std::replace(name.begin(), name.end(), '/', '_');
+    std::string path = std::string(NG_TEST_HELPER_DIR) + "/" + name + ".png";
     std::string error;
     WritePng(path, image, error);
 }

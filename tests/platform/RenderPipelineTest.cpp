@@ -51,7 +51,7 @@ class TestEffectFeature : public RendererFeature {
 
 TEST(RenderPipeline, PassesRunByPointThenInTheOrderTheyCame) {
     SimHarness sim;
-    auto& renderer = sim.engine().AddModule<NoneRenderer>();
+    auto& renderer = *sim.engine().Find<NoneRenderer>();
     renderer.SetTracing(true);
     using E = RenderPassEvent;
     renderer.AddFeature(
@@ -85,7 +85,7 @@ TEST(RenderPipeline, RendererAssetNamesFeatures) {
     RendererFeatureTypes::Add<NamedTestFeature>("NamedTestFeature");
     content.Write("render/Renderer.json", R"({ "features": ["NamedTestFeature", "NoSuchFeature"] })");
     SimHarness sim;
-    auto& renderer = sim.engine().AddModule<NoneRenderer>();
+    auto& renderer = *sim.engine().Find<NoneRenderer>();
     EXPECT_FALSE(renderer.LoadRendererAsset("render/Renderer.json"));
     ASSERT_EQ(renderer.features().size(), 1u);
     EXPECT_EQ(renderer.features()[0]->name, "NamedTestFeature");

@@ -9,10 +9,11 @@
 namespace ng {
 namespace {
 
-class RenderScene : public RenderFixture {};
+// The same frame on desktop GL and on the phones' GLES 3.0.
+class RenderScene : public RenderFixture, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(RenderScene, LitBoxOutlineParticlesAndSky) {
-    Open(320, 180);
+TEST_P(RenderScene, LitBoxOutlineParticlesAndSky) {
+    Open(320, 180, GetParam());
     AddCamera({0.0f, 1.5f, -5.0f}, {10.0f, 0.0f, 0.0f});
     AddMesh("Floor", cube_, LitMaterial(Color(0.5f, 0.5f, 0.5f, 1.0f)), {0.0f, -0.05f, 0.0f},
             {8.0f, 0.1f, 8.0f});
@@ -84,6 +85,9 @@ TEST_F(RenderScene, LitBoxOutlineParticlesAndSky) {
     Image dark = RenderFrames();
     EXPECT_LT(Pixel(dark, boxAt.x, boxAt.y).r, boxPixel.r * 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderScene, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gles30" : "Core33"; });
 
 }  // namespace
 }  // namespace ng

@@ -25,7 +25,6 @@ std::shared_ptr<Mesh> RiggedCube() {
 class RenderSkinned : public ::testing::Test {
   protected:
     SkinnedMeshRenderer* Add(std::shared_ptr<const Mesh> mesh) {
-        sim_.engine().AddModule<NoneRenderer>();
         SceneObject* o = sim_.scene().CreateObject("Bun");
         o->transform().SetPosition({5, 0, 0});
         auto* r = o->AddComponent<SkinnedMeshRenderer>();

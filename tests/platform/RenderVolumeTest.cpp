@@ -96,8 +96,6 @@ TEST_F(RenderVolume, OnlyOverriddenSettingsAndActiveVolumesCount) {
 }
 
 TEST_F(RenderVolume, TheRendererBlendsForEachCamera) {
-    auto& renderer = sim_.engine().AddModule<NoneRenderer>();
-    (void)renderer;
     Camera* camera = sim_.scene().CreateObject("Camera")->AddComponent<Camera>();
     AddVolume(1.0f, 0.0f, Profile(6.0f, 1));
     sim_.Step();

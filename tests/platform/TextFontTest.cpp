@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "platform/Font.h"
 #include "platform/Log.h"
@@ -65,6 +69,22 @@ TEST(TextFont, DefaultFontCoversTheGamesTexts) {
             EXPECT_GT(glyph.region.size.x, 0);
         }
     }
+}
+
+// Whatever the content shows (localization table, dialog lines, names) must be in the font too.
+TEST(TextFont, DefaultFontCoversEveryCharacterOfTheContent) {
+    Font& font = Font::Default();
+    std::map<std::string, std::string> missing;  // file: characters
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(NG_CONTENT_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        for (char32_t c : DecodeUtf8(text.str()))
+            if (c >= 0x80 && !font.Covers(c))
+                missing[entry.path().filename().string()] += EncodeUtf8(std::u32string(1, c));
+    }
+    for (const auto& [file, chars] : missing) ADD_FAILURE() << file << ": " << chars;
 }
 
 TEST(TextFont, RendersEachGlyphOnceAndBoxesWhatIsMissing) {

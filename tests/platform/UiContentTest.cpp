@@ -15,7 +15,7 @@ namespace {
 // enum values work, and the button's authored listener calls the slider.
 TEST(UiContent, AuthoredWidgetsLoadAndWork) {
     SimHarness sim;
-    auto& ui = sim.engine().AddModule<InterfaceModule>();
+    auto& ui = *sim.engine().Find<InterfaceModule>();
     ui.SetScreenSize({1280, 720});
     ASSERT_TRUE(sim.LoadSceneText(R"({ "objects": [
       { "name": "Menu", "components": [ { "type": "Canvas", "screenMatch": "Expand" } ],

@@ -159,7 +159,7 @@ class UiScreenRenderTest : public RenderFixture {};
 // The GL renderer draws the interface's list as the software drawing does.
 TEST_F(UiScreenRenderTest, RendererDrawsWhatTheInterfaceBuilt) {
     Open(1280, 720);
-    auto& ui = sim_->engine().AddModule<InterfaceModule>();
+    auto& ui = *sim_->engine().Find<InterfaceModule>();
     AddCamera({0, 0, -10}, {0, 0, 0});
     TestScreen screen(sim_->scene());
     sim_->Step(1);

@@ -10,9 +10,17 @@ namespace {
 
 TEST(PlayerDisplayNames, ExactKeysAreTranslatedAndEverythingElsePassesThrough) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Raw Burger", "生的汉堡肉"}, {"Turn On", "打开"},   {"Turn off", "关闭"},  {"Open", "打开"},
-        {"Answer", "回答"},          {"Turn Off", "Turn Off"}, {"Turn on", "Turn on"}, {"beer", "beer"},
-        {" Beer", " Beer"},          {"关闭", "关闭"},         {"", ""},
+        {"Raw Burger", "生的汉堡肉"},
+        {"Turn On", "打开"},
+        {"Turn off", "关闭"},
+        {"Open", "打开"},
+        {"Answer", "回答"},
+        {"Turn Off", "Turn Off"},
+        {"Turn on", "Turn on"},
+        {"beer", "beer"},
+        {" Beer", " Beer"},
+        {"关闭", "关闭"},
+        {"", ""},
     };
     for (const auto& [authored, shown] : cases) EXPECT_EQ(Interactable::GetName(authored), shown) << authored;
 }

@@ -26,7 +26,9 @@ TEST_F(PlayerMovement, DiagonalInputIsNoFasterThanStraightInput) {
 }
 
 TEST_F(PlayerMovement, ACrouchingPlayerStaysDownUnderAShelfAndStandsUpOutsideIt) {
-    StaticBox("LowShelf", {0, 1.25f, 3}, {3, 0.5f, 1});  // from 1.0 to 1.5 above the floor
+    // From 1.1 to 1.5 above the floor; the step lift must not reach it.
+    StaticBox("LowShelf", {0, 1.3f, 3}, {3, 0.4f, 1});
+    mover->SetStepOffset(0.1f);
     sim.input().Hold(Key::LeftControl);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(mover->height(), player->crouchValue);

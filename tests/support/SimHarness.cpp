@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "app/GameTypes.h"
-#include "platform/AnimationModule.h"
-#include "platform/AudioDevice.h"
-#include "platform/NavigationWorld.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/EngineSetup.h"
+#include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneLoader.h"
@@ -25,12 +23,12 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     RegisterAllTypes(*registry_);
     if (options_.registerTypes) options_.registerTypes(*registry_);
     engine_ = std::make_unique<Engine>(*registry_);
-    input_ = &engine_->AddModule<Input>().UseBackend<ScriptedInput>();
-    preferences_ = &engine_->AddModule<PreferenceStore>(options_.preferencesPath);
-    engine_->AddModule<PhysicsWorld>();
-    engine_->AddModule<NavigationWorld>(*engine_);
-    engine_->AddModule<AudioDevice>(AudioBackendKind::None);
-    engine_->AddModule<AnimationModule>();
+    EngineSetup setup;
+    setup.preferencesPath = options_.preferencesPath;
+    setup.window = options_.window;
+    AddEngineModules(*engine_, setup);
+    input_ = &engine_->Find<Input>()->UseBackend<ScriptedInput>();
+    preferences_ = engine_->Find<PreferenceStore>();
     InstallContentLoader(*engine_);
     Random::Seed(options_.seed);
 }

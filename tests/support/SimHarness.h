@@ -24,12 +24,16 @@
 
 namespace ng {
 
+class Window;
+
 struct SimOptions {
     std::uint32_t seed = 1;
     float frameSeconds = 1.0f / 60.0f;
     bool echoLog = false;  // also print log lines while debugging a test
     // Where the preference store lives; empty keeps it in memory, fresh for each harness.
     std::string preferencesPath;
+    // A window to draw into with the GL renderer; none: the none renderer.
+    Window* window = nullptr;
     // Test-only component types, registered after the game's own.
     std::function<void(TypeRegistry&)> registerTypes;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// An advert request name with the buttons that send it, authored inside the advert button
+// component's list.
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/ContentRead.h"
+
+namespace ng {
+
+struct Buttons {
+    std::string ysNames;
+    std::vector<Ref<Button>> button;
+    static void Describe(RecordFields<Buttons>& f) {
+        f("ysNames", &Buttons::ysNames)("button", &Buttons::button);
+    }
+};
+
+}  // namespace ng

@@ -1,0 +1,35 @@
+#include "publisher/RegisterPublisherTypes.h"
+
+#include "platform/Registry.h"
+#include "publisher/ChineseEnumTool.h"
+#include "publisher/LocalText.h"
+#include "publisher/LocalText2.h"
+#include "publisher/ReturnHome.h"
+#include "publisher/ScreenshotScript.h"
+
+namespace ng {
+
+namespace {
+
+template <class Label>
+void RegisterLabel(TypeRegistry& registry, const char* name) {
+    registry.Add<Label>(name)
+        .Field("isTextScal", &Label::isTextScal)
+        .Operation("UpdataLocalText", &Label::UpdataLocalText)
+        .Operation("UpdatalocalRichTextUI", &Label::UpdatalocalRichTextUI)
+        .Operation("UpdatalocalRichText", &Label::UpdatalocalRichText)
+        .Operation("UpdataUILabel", &Label::UpdataUILabel)
+        .Operation("TextScal", &Label::TextScal);
+}
+
+}  // namespace
+
+void RegisterPublisherTypes(TypeRegistry& registry) {
+    RegisterLabel<LocalText>(registry, "LocalText");
+    RegisterLabel<LocalText2>(registry, "LocalText2");
+    registry.Add<ReturnHome>("ReturnHome").Operation("LoadScence", &ReturnHome::LoadScence);
+    registry.Add<ScreenshotScript>("ScreenshotScript");
+    registry.Add<ChineseEnumTool>("ChineseEnumTool");
+}
+
+}  // namespace ng
