@@ -29,16 +29,10 @@
 #include <vector>
 
 #include "app/GameTypes.h"
-#include "platform/AnimationModule.h"
-#include "platform/AudioDevice.h"
 #include "platform/Engine.h"
+#include "platform/EngineSetup.h"
 #include "platform/Input.h"
-#include "platform/InterfaceModule.h"
 #include "platform/Log.h"
-#include "platform/NavigationWorld.h"
-#include "platform/NoneRenderer.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/PreferenceStore.h"
 #include "platform/Registry.h"
 #include "platform/RigidBody.h"
 #include "platform/SceneLoader.h"
@@ -73,14 +67,10 @@ struct Kiosk {
         Log::SetEcho(false);
         RegisterAllTypes(registry);
         engine = std::make_unique<Engine>(registry);
-        input = &engine->AddModule<Input>().UseBackend<ScriptedInput>();
-        engine->AddModule<InterfaceModule>();
-        engine->AddModule<PreferenceStore>(std::string());
-        engine->AddModule<PhysicsWorld>();
-        engine->AddModule<NavigationWorld>(*engine);
-        engine->AddModule<AudioDevice>(AudioBackendKind::None);
-        engine->AddModule<AnimationModule>();
-        engine->AddModule<NoneRenderer>();
+        EngineSetup setup;
+        setup.preferencesPath.clear();  // nothing of the user's is read or written
+        AddEngineModules(*engine, setup);
+        input = &engine->Find<Input>()->UseBackend<ScriptedInput>();
         InstallContentLoader(*engine);
         if (!engine->LoadSceneNow("kiosk")) std::abort();
         player = PlayerController::instance.get();
