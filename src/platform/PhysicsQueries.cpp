@@ -12,15 +12,27 @@ namespace {
 
 constexpr float kUnlimitedRay = 10000.0f;
 
-bool Accepts(const ColliderEntry& c, LayerMask mask, QueryTriggers triggers) {
-    if (triggers == QueryTriggers::Ignore && c.trigger) return false;
+bool InMask(const ColliderEntry& c, LayerMask mask) {
     return (mask & LayerBit(c.collider->object().layer())) != 0;
 }
 
-bool MayHold(const btBroadphaseProxy* proxy, QueryTriggers triggers) {
+bool Accepts(const ColliderEntry& c, LayerMask mask, QueryTriggers triggers) {
+    if (triggers == QueryTriggers::Ignore && c.trigger) return false;
+    return InMask(c, mask);
+}
+
+// Whether the object can hold a collider the query accepts, decided before the costly exact
+// test: objects on other layers (the player's own capsule under the head-room box, the floor
+// under the footstep box) are passed over at once.
+bool MayHold(const btBroadphaseProxy* proxy, LayerMask mask, QueryTriggers triggers) {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (!EntryOf(object)) return false;
-    return triggers == QueryTriggers::Collide || object->hasContactResponse();
+    const PhysicsEntry* entry = EntryOf(object);
+    if (!entry) return false;
+    if (triggers == QueryTriggers::Ignore && !object->hasContactResponse()) return false;
+    if (!entry->isBody) return InMask(*static_cast<const ColliderEntry*>(entry), mask);
+    const auto& parts = static_cast<const BodyEntry*>(entry)->parts;
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const ColliderEntry* part) { return InMask(*part, mask); });
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
@@ -42,7 +54,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
           direction(direction),
           length(length) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(proxy, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(proxy, mask, triggers); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -85,7 +97,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
                      QueryTriggers triggers)
         : impl(impl), probe(probe), mask(mask), triggers(triggers) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(proxy, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(proxy, mask, triggers); }
 
     btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
