@@ -124,11 +124,21 @@ struct ContactCandidate {
 
 enum class ContactEvent { TriggerExit, TriggerEntry, TriggerStay, CollisionEntry };
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, about 4 MB
+// that are all touched at start; a kiosk has a few hundred pairs, and Bullet allocates past a
+// full pool.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 struct PhysicsWorldImpl {
     PhysicsWorldImpl();
     ~PhysicsWorldImpl();
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
