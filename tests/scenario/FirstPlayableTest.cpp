@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -100,6 +102,21 @@ class FirstPlayable : public ::testing::Test {
     }
     const std::string& FootstepClip() const { return player->stepsAudio->clip->name(); }
 };
+
+// Left alone, the stock stays where it was put and upright: nothing rolls off a shelf or tips
+// over on its own.
+TEST_F(FirstPlayable, TheStockRestsWhereItWasPut) {
+    std::vector<std::pair<Ref<GrabObject>, glm::vec3>> stock;
+    for (GrabObject* item : Find("Kiosk/Items")->GetComponentsInChildren<GrabObject>())
+        stock.push_back({item, item->transform().position()});
+    ASSERT_EQ(stock.size(), 20u);
+    sim.Step(180);
+    for (const auto& [item, settled] : stock) {
+        ASSERT_TRUE(item);
+        EXPECT_LT(glm::distance(item->transform().position(), settled), 0.01f) << item->object().name();
+        EXPECT_GT(item->transform().up().y, 0.99f) << item->object().name() << " stays upright";
+    }
+}
 
 TEST_F(FirstPlayable, ShelfMugToTheFloorThenACabinetAndUnderTheCounter) {
     // Walking to the shelves over the tiles.
