@@ -98,12 +98,13 @@ void AudioDevice::UpdateListener() {
 void AudioDevice::EndFrame() {
     if (Engine::exists()) output_->Advance(Engine::current().clock().unscaledDeltaTime);
     UpdateListener();
-    // Stopping a source removes it from playing_, so walk a copy.
-    for (AudioSource* source : std::vector<AudioSource*>(playing_)) {
+    for (std::size_t i = 0; i < playing_.size();) {
+        AudioSource* source = playing_[i];
         if (!output_->IsPlaying(source->voice_)) {
-            Stop(*source);
+            Stop(*source);  // takes it out of playing_, so i is already the next one
             continue;
         }
+        ++i;
         const VoiceSettings settings = SettingsFor(*source);
         if (settings == source->heard_) continue;
         output_->Update(source->voice_, settings);

@@ -49,6 +49,7 @@ struct Font::Impl {
             FT_Size size = nullptr;
             if (FT_New_Size(face, &size) != 0) return false;
             FT_Activate_Size(size);
+            activeSize = size;  // even if the size below fails, the face now holds this one
             if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0) return false;
             found = sizes.emplace(pixelSize, size).first;
         }

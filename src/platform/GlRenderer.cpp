@@ -62,6 +62,36 @@ float SceneTime() {
     return Engine::exists() ? Engine::current().clock().time : 0.0f;
 }
 
+// Particles and the interface both draw coloured, textured quads from a vertex and an index
+// buffer; only the size of their positions differs.
+template <class Vertex>
+GLuint MakeQuadVertexArray(GLuint vertices, GLuint indices) {
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glEnableVertexAttribArray(kAttrPosition);
+    glVertexAttribPointer(kAttrPosition, GLint(sizeof(Vertex::position) / sizeof(float)), GL_FLOAT, GL_FALSE,
+                          sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(kAttrUv);
+    glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(kAttrColor);
+    glVertexAttribPointer(kAttrColor, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    return vao;
+}
+
+// Points the model-matrix attributes of the bound mesh at a run's instances.
+void BindInstances(GLuint instanceBuffer, std::uint32_t firstInstance) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(
+            kAttrModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+            reinterpret_cast<const void*>(firstInstance * sizeof(glm::mat4) + column * sizeof(glm::vec4)));
+}
+
 }  // namespace
 
 struct GlRenderer::State : RenderContext {
@@ -144,33 +174,8 @@ GlRenderer::GlRenderer(Window& window)
     }
     glGenVertexArrays(1, &s.emptyVao);
 
-    glGenVertexArrays(1, &s.particleVao);
-    glBindVertexArray(s.particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, s.particleVbo);
-    glEnableVertexAttribArray(kAttrPosition);
-    glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
-                          reinterpret_cast<const void*>(offsetof(ParticleVertex, position)));
-    glEnableVertexAttribArray(kAttrUv);
-    glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
-                          reinterpret_cast<const void*>(offsetof(ParticleVertex, uv)));
-    glEnableVertexAttribArray(kAttrColor);
-    glVertexAttribPointer(kAttrColor, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
-                          reinterpret_cast<const void*>(offsetof(ParticleVertex, color)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.particleIbo);
-
-    glGenVertexArrays(1, &s.uiVao);
-    glBindVertexArray(s.uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
-    glEnableVertexAttribArray(kAttrPosition);
-    glVertexAttribPointer(kAttrPosition, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(kAttrUv);
-    glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(kAttrColor);
-    glVertexAttribPointer(kAttrColor, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo);
+    s.particleVao = MakeQuadVertexArray<ParticleVertex>(s.particleVbo, s.particleIbo);
+    s.uiVao = MakeQuadVertexArray<UiVertex>(s.uiVbo, s.uiIbo);
     glBindVertexArray(0);
 
     // Attributes a mesh does not have read these constants.
@@ -406,11 +411,7 @@ void GlRenderer::State::DrawRuns(const std::vector<DrawItem>& items, const std::
         GlMesh& mesh = resources.Mesh(*item.mesh, item.renderer->geometryOwner(),
                                       item.renderer->geometryRevision(), instanceBuffer);
         glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        for (GLuint column = 0; column < 4; ++column)
-            glVertexAttribPointer(
-                kAttrModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                reinterpret_cast<const void*>(run.first * sizeof(glm::mat4) + column * sizeof(glm::vec4)));
+        BindInstances(instanceBuffer, run.first);
         glDrawElementsInstanced(
             GL_TRIANGLES, GLsizei(item.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(std::size_t(item.firstIndex) * sizeof(std::uint32_t)),
@@ -566,11 +567,7 @@ void GlRenderer::DrawShadows(const ShadowView& shadow, const std::vector<DrawIte
                 GlMesh& mesh = s.resources.Mesh(*item.mesh, item.renderer->geometryOwner(),
                                                 item.renderer->geometryRevision(), s.instanceBuffer);
                 glBindVertexArray(mesh.vao);
-                glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
-                for (GLuint column = 0; column < 4; ++column)
-                    glVertexAttribPointer(kAttrModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                                          reinterpret_cast<const void*>(run.first * sizeof(glm::mat4) +
-                                                                        column * sizeof(glm::vec4)));
+                BindInstances(s.instanceBuffer, run.first);
                 glDrawElementsInstanced(GL_TRIANGLES, GLsizei(item.indexCount), GL_UNSIGNED_INT, nullptr,
                                         GLsizei(run.count));
                 ++stats_.drawCalls;

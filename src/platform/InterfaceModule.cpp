@@ -296,7 +296,7 @@ void InterfaceModule::UpdateHover(PointerState& state, Graphic* hit, PointerEven
     const auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& o) {
         return std::find(list.begin(), list.end(), o) != list.end();
     };
-    const std::vector<Ref<SceneObject>> previous = state.hovered;
+    const std::vector<Ref<SceneObject>> previous = std::move(state.hovered);
     for (const Ref<SceneObject>& o : previous)
         if (o && !contains(chain, o)) Send(o.get(), kPointerExit, event);
     for (const Ref<SceneObject>& o : chain)

@@ -151,9 +151,9 @@ void NavMeshInput::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm
     indices.insert(indices.end(), {first, first + 1, first + 2});
 }
 
-float NavPath::length() const {
+float PolylineLength(const std::vector<glm::vec3>& points) {
     float total = 0.0f;
-    for (std::size_t i = 1; i < corners.size(); ++i) total += glm::distance(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < points.size(); ++i) total += glm::distance(points[i - 1], points[i]);
     return total;
 }
 

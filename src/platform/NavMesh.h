@@ -50,11 +50,14 @@ enum class NavPathStatus {
     GoalOffMesh,   // no surface near the goal
 };
 
+// The length of the broken line through these points, in order.
+float PolylineLength(const std::vector<glm::vec3>& points);
+
 struct NavPath {
     NavPathStatus status = NavPathStatus::StartOffMesh;
     std::vector<glm::vec3> corners;  // start and goal (both snapped onto the mesh) included
     bool reachesGoal() const { return status == NavPathStatus::Complete; }
-    float length() const;
+    float length() const { return PolylineLength(corners); }
 };
 
 // Opaque polygon handle of a mesh.

@@ -18,12 +18,6 @@ constexpr float kArrived = 1e-3f;
 // The object standing farther than this from where the agent put it was moved by someone else.
 constexpr float kMovedTolerance = 1e-3f;
 
-float PathLength(const std::vector<glm::vec3>& corners) {
-    float total = 0.0f;
-    for (std::size_t i = 1; i < corners.size(); ++i) total += glm::distance(corners[i - 1], corners[i]);
-    return total;
-}
-
 std::string Describe(const glm::vec3& p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", double(p.x), double(p.y), double(p.z));
@@ -64,7 +58,7 @@ bool NavMeshAgent::Plan(const NavMesh& mesh, const glm::vec3& goal) {
         case NavPathStatus::Complete:
             destination_ = route_.goal;
             placed_ = here;
-            remaining_ = PathLength(mesh.Corners(route_));
+            remaining_ = PolylineLength(mesh.Corners(route_));
             return true;
         case NavPathStatus::StartOffMesh:
             Log::Error(object().name() + " stands off the navigation mesh at " + Describe(here) +
@@ -114,7 +108,7 @@ void NavMeshAgent::OnFrame() {
     if (dt <= 0.0f) return;
 
     const std::vector<glm::vec3> corners = mesh->Corners(route_);
-    const float remaining = PathLength(corners);
+    const float remaining = PolylineLength(corners);
     const float toStop = remaining - stoppingDistance;
     if (toStop <= kArrived) {
         Halt();

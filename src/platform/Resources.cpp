@@ -57,8 +57,6 @@ class RecordContext final : public LoadContext {
         return none;
     }
 
-    std::size_t errorCount() const { return errors_.size(); }
-
   private:
     std::string source_;
     std::vector<std::string>& errors_;

@@ -64,12 +64,14 @@ void Scene::Create(Component& c) {
     if (c.created_) return;
     c.created_ = true;
     c.OnCreate();
-    QueueStart(&c);
 }
 
 void Scene::ActivateIfEnabled(Component& c) {
     if (!c.enabled_ || c.activeCalled_ || c.destroying_) return;
     c.activeCalled_ = true;
+    // Queued on activation rather than creation, so components that wait inactive cost the
+    // frame nothing until they come alive.
+    if (!c.started_) QueueStart(&c);
     c.OnActivate();
 }
 
@@ -141,32 +143,29 @@ void Scene::RunPendingStarts() {
     batch.swap(pendingStarts_);
     for (const Ref<Component>& ref : batch) {
         Component* c = ref.get();
-        if (!c || c->destroying_ || c->started_) continue;
-        if (!c->isActiveAndEnabled()) {
-            pendingStarts_.push_back(ref);  // starts when it first becomes active
-            continue;
-        }
+        // One switched off again before its start is queued anew when it next comes alive.
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->OnStart();
     }
 }
 
-void Scene::RunPhysicsTicks() {
+void Scene::RunTicks(void (Component::*hook)()) {
     if (tickListDirty_) RebuildTickList();
     for (Component* c : tickList_)
-        if (Tickable(*c)) c->OnPhysicsTick();
+        if (Tickable(*c)) (c->*hook)();
+}
+
+void Scene::RunPhysicsTicks() {
+    RunTicks(&Component::OnPhysicsTick);
 }
 
 void Scene::RunFrameTicks() {
-    if (tickListDirty_) RebuildTickList();
-    for (Component* c : tickList_)
-        if (Tickable(*c)) c->OnFrame();
+    RunTicks(&Component::OnFrame);
 }
 
 void Scene::RunLookAtPass() {
-    if (tickListDirty_) RebuildTickList();
-    for (Component* c : tickList_)
-        if (Tickable(*c)) c->OnLookAt();
+    RunTicks(&Component::OnLookAt);
 }
 
 // --- destruction --------------------------------------------------------------------------------

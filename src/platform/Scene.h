@@ -83,6 +83,7 @@ class Scene {
     void RemoveRoot(SceneObject* object);
     void MarkStructureChanged() { tickListDirty_ = true; }
     void RebuildTickList();
+    void RunTicks(void (Component::*hook)());
     static bool Tickable(const Component& c) {
         return c.started_ && c.enabled_ && !c.destroying_ && c.objectActive_;
     }

@@ -2,32 +2,17 @@
 // A label whose text comes from the localization table, looked up by the name of its scene
 // object when it is created. Each of its text widgets (plain, screen-space rich, world-space)
 // that is present gets the text; a name not in the table leaves the text as authored.
-#include <string>
-
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "publisher/LocalizedLabel.h"
 
 namespace ng {
 
-class Text;
-class WorldText;
-
-class LocalText : public Component {
+class LocalText : public LocalizedLabel {
   public:
-    Ref<Text> localText;
-    Ref<Text> localRichTextUI;
-    Ref<WorldText> localRichText;
-    std::string textName;
-    bool isChinesization = true;
-    bool isTextScal = false;  // authored, not read
-
     void OnCreate() override;
 
-    void UpdataLocalText();
-    void UpdatalocalRichTextUI();
-    void UpdatalocalRichText();
-    void UpdataUILabel() {}
-    void TextScal() {}
+    void UpdataLocalText() override;
+    void UpdatalocalRichTextUI() override;
+    void UpdatalocalRichText() override;
 };
 
 }  // namespace ng

@@ -4,31 +4,19 @@
 // collected, one a line, in `xx`, shared by all of them.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "publisher/LocalizedLabel.h"
 
 namespace ng {
 
-class Text;
-class WorldText;
-
-class LocalText2 : public Component {
+class LocalText2 : public LocalizedLabel {
   public:
-    Ref<Text> localText;
-    Ref<Text> localRichTextUI;
-    Ref<WorldText> localRichText;
-    std::string textName;
-    bool isChinesization = true;
-    bool isTextScal = false;  // authored, not read
     static inline std::string xx;
 
     void OnCreate() override;
 
-    void UpdataLocalText();
-    void UpdatalocalRichTextUI();
-    void UpdatalocalRichText();
-    void UpdataUILabel() {}
-    void TextScal() {}
+    void UpdataLocalText() override;
+    void UpdatalocalRichTextUI() override;
+    void UpdatalocalRichText() override;
 };
 
 }  // namespace ng

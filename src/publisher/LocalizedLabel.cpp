@@ -4,27 +4,32 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "platform/WorldText.h"
+#include "publisher/CommonConst.h"
 #include "publisher/JsonDataManager.h"
 
 namespace ng {
 
-LabelWidgets LabelWidgets::FindOn(const SceneObject& object) {
-    LabelWidgets found;
-    for (Text* text : object.GetComponents<Text>()) {
-        Ref<Text>& slot = text->richText ? found.richUI : found.plain;
+void LocalizedLabel::FindWidgetsAndUpdate() {
+    isChinesization = CommonConst::Instance().isChinesization;
+    localText.reset();
+    localRichTextUI.reset();
+    for (Text* text : object().GetComponents<Text>()) {
+        Ref<Text>& slot = text->richText ? localRichTextUI : localText;
         if (!slot) slot = text;
     }
-    found.world = object.GetComponent<WorldText>();
-    return found;
+    localRichText = object().GetComponent<WorldText>();
+    UpdataLocalText();
+    UpdatalocalRichTextUI();
+    UpdatalocalRichText();
 }
 
-void ApplyLocalizedText(const std::string& key, bool chinese, std::string& text, const SceneObject& label) {
-    const std::vector<std::string>* languages = JsonDataManager::Instance().FindLocalizationText(key, 0);
+void LocalizedLabel::ApplyTranslation(std::string& text) const {
+    const std::vector<std::string>* languages = JsonDataManager::Instance().FindLocalizationText(textName, 0);
     if (!languages) return;
-    const std::size_t language = chinese ? 0 : 1;
+    const std::size_t language = isChinesization ? 0 : 1;
     if (language >= languages->size()) {
-        Log::Error("localization: \"" + key + "\" has no text for language " + std::to_string(language),
-                   &label);
+        Log::Error("localization: \"" + textName + "\" has no text for language " + std::to_string(language),
+                   &object());
         return;
     }
     text = (*languages)[language];

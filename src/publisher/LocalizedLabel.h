@@ -1,27 +1,41 @@
 #pragma once
-// What the two localized label components share: finding their text widgets and putting the
-// table's text for a key into one of them.
+// What the two localized label components share: their authored fields, finding their text
+// widgets and putting the table's text for a key into one of them.
 #include <string>
 
+#include "platform/Component.h"
 #include "platform/Ref.h"
 
 namespace ng {
 
-class SceneObject;
 class Text;
 class WorldText;
 
-// The text widgets on a label's object, each possibly absent. A screen text widget that reads
-// colour markup counts as the rich one, one that does not as the plain one.
-struct LabelWidgets {
-    Ref<Text> plain;
-    Ref<Text> richUI;
-    Ref<WorldText> world;
-    static LabelWidgets FindOn(const SceneObject& object);
-};
+class LocalizedLabel : public Component {
+  public:
+    Ref<Text> localText;
+    Ref<Text> localRichTextUI;
+    Ref<WorldText> localRichText;
+    std::string textName;
+    bool isChinesization = true;
+    bool isTextScal = false;  // authored, not read
 
-// Sets `text` to the entry of `key` in block 0 of the localization table, in Chinese or the
-// other language; leaves it when the key is not there. An entry without the language is logged.
-void ApplyLocalizedText(const std::string& key, bool chinese, std::string& text, const SceneObject& label);
+    virtual void UpdataLocalText() = 0;
+    virtual void UpdatalocalRichTextUI() = 0;
+    virtual void UpdatalocalRichText() = 0;
+    void UpdataUILabel() {}
+    void TextScal() {}
+
+  protected:
+    // Copies the language setting, finds the text widgets on this object (each possibly absent)
+    // and runs the three updates in order. A screen text widget that reads colour markup counts
+    // as the rich one, one that does not as the plain one.
+    void FindWidgetsAndUpdate();
+
+    // Sets `text` to the entry of `textName` in block 0 of the localization table, in Chinese or
+    // the other language; leaves it when the key is not there. An entry without the language is
+    // logged.
+    void ApplyTranslation(std::string& text) const;
+};
 
 }  // namespace ng

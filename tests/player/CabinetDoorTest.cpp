@@ -62,6 +62,18 @@ TEST_F(PlayerCabinetDoor, APressSwingsTheDoorWithItsSoundAndOffersTheOtherAction
     EXPECT_LT(Angle(*door), reversedAt + 10.0f);
     Seconds(0.4f);
     EXPECT_NEAR(Angle(*door), 90.0f, 1e-3f);
+
+    // With a closing sound of its own, closing plays that one instead of the opening one.
+    SceneObject* slam = Object("Slam", {0, 0, 0}, &door->transform());
+    auto* slamSource = slam->AddComponent<AudioSource>();
+    slamSource->clip = Clip("slam");
+    door->closeAudioObject = slam->AddComponent<AudioObject>();
+    Step();
+    creak->Stop();
+    door->Press();
+    EXPECT_EQ(door->interactableName, "打开");
+    EXPECT_TRUE(slamSource->isPlaying());
+    EXPECT_FALSE(creak->isPlaying());
 }
 
 TEST_F(PlayerCabinetDoor, TheAxisAndSignOfTheOpeningAreAuthored) {

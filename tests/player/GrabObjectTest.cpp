@@ -6,6 +6,7 @@
 #include "platform/ParticleSystem.h"
 #include "player/Angles.h"
 #include "player/TriggerObject.h"
+#include "shift/Customer.h"
 
 namespace ng::test {
 namespace {
@@ -130,19 +131,23 @@ TEST_F(PlayerGrabObject, ALettuceSetOnABunGivesWayToTheBunsOwnLayer) {
 
 TEST_F(PlayerGrabObject, AHardLandingBreaksABreakableItemAndLeavesItsShardsAndSound) {
     auto* cup = BreakableCup({0, 0.5f + 0.1f, 2});  // lands at about 3.1 units per second
+    // The same landing on a customer's counter: customers take their food whole.
+    StaticBox("Customer", {3, 0.25f, 2}, {1, 0.5f, 1})->AddComponent<Customer>();
+    Ref<SceneObject> served(&BreakableCup({3, 0.5f + 0.5f + 0.1f, 2})->object());
     Step();
     auto* shards = cup->breakParticle.get();
     AudioSource* crash = cup->breakSound->object().GetComponent<AudioSource>();
     Ref<SceneObject> cupObject(&cup->object());
     Fall();
     EXPECT_FALSE(cupObject);
+    EXPECT_TRUE(served);
     ASSERT_TRUE(shards);
     EXPECT_TRUE(shards->isPlaying());
     EXPECT_EQ(shards->object().layer(), Layer::Default);
     EXPECT_EQ(shards->transform().parent(), nullptr);
     ASSERT_NE(crash, nullptr);
     EXPECT_EQ(crash->transform().parent(), nullptr);
-    EXPECT_TRUE(OneShots(scene, thudClip).empty());  // a break makes no drop sound
+    EXPECT_TRUE(OneShots(scene, thudClip).empty());  // neither a break nor the customer makes a thud
     Seconds(2.1f);
     EXPECT_EQ(crash->object().GetComponent<AudioObject>(), nullptr);  // the sound component goes
 }
