@@ -186,14 +186,8 @@ GlRenderer::GlRenderer(Window& window)
         glVertexAttrib4f(kAttrModel + c, c == 0 ? 1.0f : 0.0f, c == 1 ? 1.0f : 0.0f, c == 2 ? 1.0f : 0.0f,
                          c == 3 ? 1.0f : 0.0f);
 
-    glGenTextures(1, &s.shadowMap);
-    glBindTexture(GL_TEXTURE_2D, s.shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    s.shadowMap = MakeTexture(kShadowMapSize, kShadowMapSize, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT,
+                              GL_UNSIGNED_INT, nullptr, FilterMode::Bilinear, WrapMode::Clamp);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &s.shadowFbo);
@@ -252,13 +246,8 @@ void GlRenderer::State::EnsureCameraTargets(int width, int height) {
 
     mask.width = width;
     mask.height = height;
-    glGenTextures(1, &mask.color);
-    glBindTexture(GL_TEXTURE_2D, mask.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    mask.color = MakeTexture(width, height, GL_R8, GL_RED, GL_UNSIGNED_BYTE, nullptr, FilterMode::Point,
+                             WrapMode::Clamp);
     glGenFramebuffers(1, &mask.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, mask.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mask.color, 0);

@@ -3,7 +3,6 @@
 #include "platform/Log.h"
 
 namespace ng {
-namespace {
 
 GLuint MakeTexture(int width, int height, GLenum internalFormat, GLenum format, GLenum type,
                    const void* pixels, FilterMode filter, WrapMode wrap) {
@@ -20,6 +19,8 @@ GLuint MakeTexture(int width, int height, GLenum internalFormat, GLenum format, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
     return id;
 }
+
+namespace {
 
 void UploadImage(GlTexture& t, const Image& image, FilterMode filter, WrapMode wrap) {
     if (t.id) glDeleteTextures(1, &t.id);

@@ -19,6 +19,11 @@
 
 namespace ng {
 
+// A new 2D texture bound to GL_TEXTURE_2D, filled from `pixels` (may be null) with the given
+// sampling.
+GLuint MakeTexture(int width, int height, GLenum internalFormat, GLenum format, GLenum type,
+                   const void* pixels, FilterMode filter, WrapMode wrap);
+
 struct GlMesh {
     GLuint vao = 0;
     GLuint buffers[5] = {};  // positions, normals, uvs, colours, indices
