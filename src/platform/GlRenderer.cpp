@@ -719,11 +719,12 @@ void GlRenderer::EndBackendFrame(const UiDrawList* ui) {
     State& s = *gl_;
     s.BindTarget(s.screen.fbo, s.screen.width, s.screen.height);
     if (ui) s.DrawUi(*ui);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, s.screen.width, s.screen.height, 0, 0, s.screen.width, s.screen.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Onto the window through the blit shader, after a clear: the driver's own framebuffer blit
+    // costs tens of milliseconds on its first use, and the clear spares a tiled GPU reloading
+    // the old contents.
+    s.BindTarget(0, s.screen.width, s.screen.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    s.FullScreen(*s.blit, 0, s.screen.color);
     if (s.frame % 60 == 0) s.resources.Collect(s.frame);
 }
 
