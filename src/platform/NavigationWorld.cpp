@@ -8,6 +8,8 @@
 namespace ng {
 
 void NavigationWorld::SceneUnloading() {
+    if (pending_.valid()) pending_.wait();  // the worker reads nothing of the scene, but finishes
+    pending_ = {};
     mesh_.reset();
     stale_ = true;
     ++generation_;
@@ -16,6 +18,8 @@ void NavigationWorld::SceneUnloading() {
 void NavigationWorld::Rebuild() {
     stale_ = false;
     ++generation_;
+    if (pending_.valid()) pending_.wait();
+    pending_ = {};
     mesh_.reset();
 
     Scene& scene = engine_.scene();
@@ -31,13 +35,21 @@ void NavigationWorld::Rebuild() {
     if (surface) settings = surface->settings();
     if (input.empty() && !surface) return;
 
-    std::string error;
-    mesh_ = NavMesh::Build(input, settings, error);
-    if (!mesh_) Log::Error("Navigation mesh not built: " + error, surface ? &surface->object() : nullptr);
+    surfaceObject_ = surface ? &surface->object() : nullptr;
+    pending_ = std::async(std::launch::async, [input = std::move(input), settings] {
+        Built built;
+        built.mesh = NavMesh::Build(input, settings, built.error);
+        return built;
+    });
 }
 
 const NavMesh* NavigationWorld::mesh() {
     if (stale_) Rebuild();
+    if (pending_.valid()) {
+        Built built = pending_.get();
+        mesh_ = std::move(built.mesh);
+        if (!mesh_) Log::Error("Navigation mesh not built: " + built.error, surfaceObject_.get());
+    }
     return mesh_.get();
 }
 
