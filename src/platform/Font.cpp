@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +28,21 @@ constexpr int kMaxPixelSize = 512;
 std::uint64_t GlyphKey(char32_t code, int pixelSize) {
     return (std::uint64_t(pixelSize) << 32) | code;
 }
+
+struct FontFile {
+    bool found = false;
+    std::string path;
+    int index = 0;
+};
+
+FontFile FindChineseFontFile() {
+    FontFile file;
+    file.found = FindSystemFont("sans-serif:lang=zh-cn", kChineseProbe, file.path, file.index);
+    return file;
+}
+
+std::once_flag defaultSearchStarted;
+std::future<FontFile> defaultSearch;
 
 }  // namespace
 
@@ -89,15 +106,23 @@ std::unique_ptr<Font> Font::Open(const std::string& path, int faceIndex) {
     return font;
 }
 
+void Font::FindDefaultInBackground() {
+    std::call_once(defaultSearchStarted,
+                   [] { defaultSearch = std::async(std::launch::async, FindChineseFontFile); });
+}
+
 Font& Font::Default() {
     static const std::unique_ptr<Font> font = [] {
-        std::string path;
-        int index = 0;
-        if (FindSystemFont("sans-serif:lang=zh-cn", kChineseProbe, path, index))
-            if (auto found = Open(path, index)) {
-                Log::Info("Text: interface font " + found->familyName() + " (" + path + ")");
+        std::call_once(defaultSearchStarted,
+                       [] { defaultSearch = std::async(std::launch::deferred, FindChineseFontFile); });
+        const FontFile chinese = defaultSearch.get();
+        if (chinese.found)
+            if (auto found = Open(chinese.path, chinese.index)) {
+                Log::Info("Text: interface font " + found->familyName() + " (" + chinese.path + ")");
                 return found;
             }
+        std::string path;
+        int index = 0;
         Log::Error(
             "Text: no installed font covers Chinese; install fonts-wqy-microhei (scripts/setup). "
             "Chinese characters show as boxes.");

@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Font.h"
 #include "platform/Graphic.h"
 #include "platform/Input.h"
 #include "platform/InputField.h"
@@ -115,7 +116,10 @@ bool IsAncestorOrSelf(const SceneObject& ancestor, const Graphic* hit) {
 
 }  // namespace
 
-InterfaceModule::InterfaceModule() = default;
+// The interface draws from the first frame on; its font's search runs while the rest starts.
+InterfaceModule::InterfaceModule() {
+    Font::FindDefaultInBackground();
+}
 InterfaceModule::~InterfaceModule() = default;
 
 InterfaceModule* InterfaceModule::Find() {
