@@ -12,16 +12,26 @@
 
 namespace ng {
 
-AudioDevice::AudioDevice(AudioBackendKind kind, const char* deviceName) : kind_(kind) {
-    if (kind_ == AudioBackendKind::OpenAL) {
-        std::string error;
-        output_ = OpenOpenALBackend(deviceName, error);
-        if (!output_) {
-            Log::Info("sound: " + error + "; the game runs silent");
+AudioDevice::AudioDevice(AudioBackendKind kind, std::string deviceName) : kind_(kind) {
+    if (kind_ == AudioBackendKind::OpenAL)
+        opening_ = std::async(std::launch::async, OpenOpenALBackend, std::move(deviceName));
+    else
+        output_ = std::make_unique<SilentAudioBackend>();
+}
+
+AudioBackend& AudioDevice::Output() const {
+    if (opening_.valid()) {
+        OpenALOpening opened = opening_.get();
+        output_ = std::move(opened.backend);
+        if (output_) {
+            Log::Info("sound: " + opened.deviceName);
+        } else {
+            Log::Info("sound: " + opened.error + "; the game runs silent");
             kind_ = AudioBackendKind::None;
+            output_ = std::make_unique<SilentAudioBackend>();
         }
     }
-    if (!output_) output_ = std::make_unique<SilentAudioBackend>();
+    return *output_;
 }
 
 AudioDevice::~AudioDevice() {
@@ -40,7 +50,7 @@ void AudioDevice::Play(AudioSource& source) {
     Stop(source);
     UpdateListener();  // the listener may have moved since the last frame ended
     const VoiceSettings settings = SettingsFor(source);
-    const int voice = output_->Start(source.clip, settings);
+    const int voice = Output().Start(source.clip, settings);
     if (!voice) return;
     source.device_ = this;
     source.voice_ = voice;
@@ -54,14 +64,14 @@ void AudioDevice::Play(AudioSource& source) {
 
 void AudioDevice::Stop(AudioSource& source) {
     if (source.device_ != this) return;
-    output_->Stop(source.voice_);
+    Output().Stop(source.voice_);
     source.device_ = nullptr;
     source.voice_ = 0;
     std::erase(playing_, &source);
 }
 
 bool AudioDevice::IsPlaying(const AudioSource& source) const {
-    return source.device_ == this && output_->IsPlaying(source.voice_);
+    return source.device_ == this && Output().IsPlaying(source.voice_);
 }
 
 void AudioDevice::Attach(AudioListener& listener) {
@@ -92,22 +102,23 @@ void AudioDevice::UpdateListener() {
     if (listeners_.empty()) return;
     const Transform& ears = listeners_.back()->transform();
     listenerPosition_ = ears.position();
-    output_->SetListener(listenerPosition_, ears.forward(), ears.up());
+    Output().SetListener(listenerPosition_, ears.forward(), ears.up());
 }
 
 void AudioDevice::EndFrame() {
-    if (Engine::exists()) output_->Advance(Engine::current().clock().unscaledDeltaTime);
+    AudioBackend& output = Output();
+    if (Engine::exists()) output.Advance(Engine::current().clock().unscaledDeltaTime);
     UpdateListener();
     for (std::size_t i = 0; i < playing_.size();) {
         AudioSource* source = playing_[i];
-        if (!output_->IsPlaying(source->voice_)) {
+        if (!output.IsPlaying(source->voice_)) {
             Stop(*source);  // takes it out of playing_, so i is already the next one
             continue;
         }
         ++i;
         const VoiceSettings settings = SettingsFor(*source);
         if (settings == source->heard_) continue;
-        output_->Update(source->voice_, settings);
+        output.Update(source->voice_, settings);
         source->heard_ = settings;
     }
 }

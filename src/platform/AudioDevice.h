@@ -4,9 +4,12 @@
 //   openal  sound through OpenAL Soft;
 //   none    silent, recording every sound started (for tests and headless runs).
 // When no sound device can be opened the game runs silent on none, saying so in one log line.
+// The OpenAL device opens on another thread (it takes milliseconds at start-up); the device's
+// first use waits for it.
 //
 // Gain heard = source volume × the linear gain of its mixer group × distance attenuation.
 // Distance is computed here (not by OpenAL), so both backends hear the same numbers.
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 
 #include "platform/AudioBackend.h"
 #include "platform/EngineModule.h"
+#include "platform/OpenALAudioBackend.h"
 
 namespace ng {
 
@@ -37,14 +41,17 @@ struct PlayedSound {
 
 class AudioDevice : public EngineModule {
   public:
-    // `deviceName` picks an OpenAL output; null takes the system's default.
-    explicit AudioDevice(AudioBackendKind kind, const char* deviceName = nullptr);
+    // `deviceName` picks an OpenAL output; empty takes the system's default.
+    explicit AudioDevice(AudioBackendKind kind, std::string deviceName = {});
     ~AudioDevice() override;
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     // The backend in use, after any fall-back.
-    AudioBackendKind backend() const { return kind_; }
+    AudioBackendKind backend() const {
+        Output();
+        return kind_;
+    }
 
     // Every sound started on the none backend, in order; empty with openal.
     const std::vector<PlayedSound>& played() const { return played_; }
@@ -66,9 +73,12 @@ class AudioDevice : public EngineModule {
     void Detach(AudioListener& listener);
     VoiceSettings SettingsFor(const AudioSource& source) const;
     void UpdateListener();
+    // The backend, once the device has opened (or failed to and fallen back).
+    AudioBackend& Output() const;
 
-    AudioBackendKind kind_;
-    std::unique_ptr<AudioBackend> output_;
+    mutable AudioBackendKind kind_;
+    mutable std::future<OpenALOpening> opening_;
+    mutable std::unique_ptr<AudioBackend> output_;
     std::vector<AudioSource*> playing_;
     std::vector<AudioListener*> listeners_;  // the last attached one hears
     glm::vec3 listenerPosition_{0.0f};

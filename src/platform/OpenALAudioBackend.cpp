@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -229,22 +230,29 @@ class OpenALAudioBackend : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> OpenOpenALBackend(const char* deviceName, std::string& error) {
-    ALCdevice* device = alcOpenDevice(deviceName);
+OpenALOpening OpenOpenALBackend(const std::string& deviceName) {
+    OpenALOpening opening;
+    ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!device) {
-        error = deviceName ? std::string("no sound device named \"") + deviceName + "\"" : "no sound device";
-        return nullptr;
+        opening.error =
+            deviceName.empty() ? "no sound device" : "no sound device named \"" + deviceName + "\"";
+        return opening;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // A context sized for the voices the game plays, with no effect sends (the defaults are 255
+    // sources with two sends each).
+    const ALCint attributes[] = {
+        ALC_MONO_SOURCES, ALCint(kMaxVoices), ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
-        error = "the sound device gave no context";
-        return nullptr;
+        opening.error = "the sound device gave no context";
+        return opening;
     }
     const char* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    Log::Info(std::string("sound: ") + (name ? name : "OpenAL device"));
-    return std::make_unique<OpenALAudioBackend>(device, context);
+    opening.deviceName = name ? name : "OpenAL device";
+    opening.backend = std::make_unique<OpenALAudioBackend>(device, context);
+    return opening;
 }
 
 }  // namespace ng

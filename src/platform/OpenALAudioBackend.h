@@ -7,8 +7,14 @@
 
 namespace ng {
 
-// Opens the named output device (null: the system's default); null with the reason when no
-// device or context can be had.
-std::unique_ptr<AudioBackend> OpenOpenALBackend(const char* deviceName, std::string& error);
+struct OpenALOpening {
+    std::unique_ptr<AudioBackend> backend;  // null when no device or context could be had
+    std::string deviceName;                 // the device opened
+    std::string error;                      // why there is none
+};
+
+// Opens the named output device (empty: the system's default). Logs nothing, so it can run on
+// another thread.
+OpenALOpening OpenOpenALBackend(const std::string& deviceName);
 
 }  // namespace ng

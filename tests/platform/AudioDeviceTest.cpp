@@ -276,8 +276,10 @@ TEST(AudioOpenAL, WithoutASoundDeviceTheGameRunsSilentSayingSoOnce) {
     std::vector<std::string> lines;
     const int id = Log::Subscribe([&](const LogMessage& m) { lines.push_back(m.text); });
     AudioDevice device(AudioBackendKind::OpenAL, "no such device");
-    Log::Unsubscribe(id);
+    // The device opens on another thread; its first use tells.
     EXPECT_EQ(device.backend(), AudioBackendKind::None);
+    EXPECT_EQ(device.backend(), AudioBackendKind::None);
+    Log::Unsubscribe(id);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "sound: no sound device named \"no such device\"; the game runs silent");
 }
