@@ -31,6 +31,15 @@ bool ParseNumber(const std::string& text, T& out) {
 constexpr long kDefaultScreenshotFrames = 10;
 constexpr const char* kRendererAsset = "render/Renderer.json";
 
+// The frame just drawn, before the window shows it; the exit status.
+int WriteScreenshot(Renderer& renderer, const std::string& path) {
+    Image image;
+    std::string error;
+    if (renderer.CaptureFrame(image) && WritePng(path, image, error)) return 0;
+    Log::Error("The screenshot could not be written: " + (error.empty() ? "nothing drawn" : error));
+    return 1;
+}
+
 }  // namespace
 
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -135,23 +144,25 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         const long frames = options.frames > 0 ? options.frames : screenshot ? kDefaultScreenshotFrames : -1;
         FrameLimiter limiter;
         bool vSync = engine.vSync;
+        bool captured = false;
         for (long frame = 0; status == 0 && !engine.quitRequested(); ++frame) {
             if (window && window->closeRequested()) break;
             if (window && engine.vSync != vSync) window->SetVSync(vSync = engine.vSync);
             // Screenshots run as fast as they can; everything else honours the target rate.
             engine.RunFrame(limiter.Wait(screenshot ? -1 : engine.targetFrameRate));
+            const bool last = frames > 0 && frame + 1 >= frames;
+            if (last && screenshot) {
+                status = WriteScreenshot(*renderer, options.screenshot);
+                captured = true;
+            }
             if (window) window->SwapBuffers();
             if (frame == 0) Log::Info("First frame drawn.");  // start-up is timed to this line
-            if (frames > 0 && frame + 1 >= frames) break;
+            if (last) break;
         }
-        if (status == 0 && screenshot) {
-            Image image;
-            std::string error;
-            if (!renderer->CaptureFrame(image) || !WritePng(options.screenshot, image, error)) {
-                Log::Error("The screenshot could not be written: " +
-                           (error.empty() ? "nothing drawn" : error));
-                status = 1;
-            }
+        if (status == 0 && screenshot && !captured) {
+            Log::Error("The screenshot was not taken: the game ended before frame " + std::to_string(frames) +
+                       ".");
+            status = 1;
         }
     }
     Screen::Attach(nullptr);

@@ -108,7 +108,7 @@ struct GlRenderer::State : RenderContext {
     GlTarget cameraTarget;      // colour and depth of the camera being drawn
     GLuint cameraColorFbo = 0;  // the same colour alone, for copies that read the depth
     GlTarget mask;              // outline mask; shares the camera's depth
-    GlTarget screen;
+    glm::ivec2 screen{0};       // the window's drawable: cameras and the interface draw straight into it
     std::vector<Temporary> temporaries;
     std::vector<GlobalValue> globals;
     std::vector<glm::mat4> instances;
@@ -145,7 +145,6 @@ struct GlRenderer::State : RenderContext {
 GlRenderer::State::~State() {
     cameraTarget.Destroy();
     mask.Destroy();
-    screen.Destroy();
     for (Temporary& t : temporaries) t.target.Destroy();
     GLuint buffers[] = {frameUbo, shadowUbo, instanceBuffer, particleVbo, particleIbo, uiVbo, uiIbo};
     glDeleteBuffers(GLsizei(std::size(buffers)), buffers);
@@ -521,12 +520,10 @@ void GlRenderer::State::FillFrame(FrameBlock& b, const CameraView* camera, const
 void GlRenderer::BeginBackendFrame() {
     State& s = *gl_;
     ++s.frame;
-    glm::ivec2 size = window_.drawableSize();
-    if (!s.screen.fbo || s.screen.width != size.x || s.screen.height != size.y) {
-        s.screen.Destroy();
-        s.screen.Create({size.x, size.y, 0, FilterMode::Point, ImageFormat::Default}, false);
-    }
-    s.BindTarget(s.screen.fbo, s.screen.width, s.screen.height);
+    s.screen = window_.drawableSize();
+    // Cleared first: that spares a tiled GPU reloading the old contents, and on the software
+    // rasterizer the first draw into a window not cleared that frame is slow.
+    s.BindTarget(0, s.screen.x, s.screen.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -586,8 +583,10 @@ void GlRenderer::BeginCamera(const CameraView& view) {
 
     if (camera.clearFlags == CameraClearFlags::DepthOnly || camera.clearFlags == CameraClearFlags::Nothing) {
         // Draw over what the earlier cameras left on the screen.
-        s.BindTarget(s.cameraColorFbo, s.cameraTarget.width, s.cameraTarget.height);
-        s.FullScreen(*s.blit, 0, s.screen.color);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindTexture(GL_TEXTURE_2D, s.cameraTarget.color);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(s.screen.x, s.cameraTarget.width),
+                            std::min(s.screen.y, s.cameraTarget.height));
     }
     s.BindCameraTarget();
     glDepthMask(GL_TRUE);
@@ -673,7 +672,7 @@ void GlRenderer::DrawOutline(const CameraView& view) {
 void GlRenderer::EndCamera(const CameraView&) {
     State& s = *gl_;
     for (Temporary& t : s.temporaries) t.inUse = false;
-    s.BindTarget(s.screen.fbo, s.screen.width, s.screen.height);
+    s.BindTarget(0, s.screen.x, s.screen.y);
     s.FullScreen(*s.blit, 0, s.cameraTarget.color);
     s.view = nullptr;
 }
@@ -688,7 +687,7 @@ void GlRenderer::State::DrawUi(const UiDrawList& list) {
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)),
                  list.indices.data(), GL_STREAM_DRAW);
-    ui->SetVector(screenSizeId, glm::vec4(float(screen.width), float(screen.height), 0.0f, 0.0f));
+    ui->SetVector(screenSizeId, glm::vec4(float(screen.x), float(screen.y), 0.0f, 0.0f));
     const GlUniform* mainTex = program->Find(mainTexId);
     for (const UiDrawCommand& c : list.commands) {
         if (c.indexCount == 0) continue;
@@ -703,7 +702,7 @@ void GlRenderer::State::DrawUi(const UiDrawList& list) {
         glBindVertexArray(uiVao);
         if (c.clip.z > 0 && c.clip.w > 0) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(c.clip.x, screen.height - (c.clip.y + c.clip.w), c.clip.z, c.clip.w);
+            glScissor(c.clip.x, screen.y - (c.clip.y + c.clip.w), c.clip.z, c.clip.w);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -717,25 +716,19 @@ void GlRenderer::State::DrawUi(const UiDrawList& list) {
 
 void GlRenderer::EndBackendFrame(const UiDrawList* ui) {
     State& s = *gl_;
-    s.BindTarget(s.screen.fbo, s.screen.width, s.screen.height);
+    s.BindTarget(0, s.screen.x, s.screen.y);
     if (ui) s.DrawUi(*ui);
-    // Onto the window through the blit shader, after a clear: the driver's own framebuffer blit
-    // costs tens of milliseconds on its first use, and the clear spares a tiled GPU reloading
-    // the old contents.
-    s.BindTarget(0, s.screen.width, s.screen.height);
-    glClear(GL_COLOR_BUFFER_BIT);
-    s.FullScreen(*s.blit, 0, s.screen.color);
     if (s.frame % 60 == 0) s.resources.Collect(s.frame);
 }
 
 bool GlRenderer::CaptureFrame(Image& out) {
     State& s = *gl_;
-    if (!s.screen.fbo) return false;
-    out.width = s.screen.width;
-    out.height = s.screen.height;
+    if (s.frame == 0) return false;
+    out.width = s.screen.x;
+    out.height = s.screen.y;
     out.format = Image::Format::RGBA8;
     out.pixels.resize(std::size_t(out.width) * out.height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -93,7 +93,8 @@ class Renderer : public EngineModule, private CameraRenderer {
 
     const RenderStats& stats() const { return stats_; }
 
-    // The last frame's picture (RGBA8, top row first). False when the backend draws nothing.
+    // The picture of the frame just drawn (RGBA8, top row first), read from the window before
+    // its buffers swap. False when the backend draws nothing.
     virtual bool CaptureFrame(Image& out);
 
     void Render() final;
