@@ -86,6 +86,30 @@ TEST_P(RenderScene, LitBoxOutlineParticlesAndSky) {
     EXPECT_LT(Pixel(dark, boxAt.x, boxAt.y).r, boxPixel.r * 0.5f);
 }
 
+// A camera that clears only depth draws over what the cameras before it left in the window.
+TEST_P(RenderScene, ADepthOnlyCameraDrawsOverTheCameraBeforeIt) {
+    Open(320, 180, GetParam());
+    Camera* backdrop = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f})->GetComponent<Camera>();
+    backdrop->clearFlags = CameraClearFlags::SolidColor;
+    backdrop->backgroundColor = Color(0.1f, 0.2f, 0.9f, 1.0f);
+    backdrop->cullingMask = LayerMask(1) << 5;  // sees nothing
+    Camera* front = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f})->GetComponent<Camera>();
+    front->clearFlags = CameraClearFlags::DepthOnly;
+    front->depth = 1.0f;
+    auto unlit = Material::Create("Unlit");
+    ASSERT_TRUE(unlit);
+    unlit->SetColor("_Color", Color(0.9f, 0.1f, 0.1f, 1.0f));
+    AddMesh("Box", cube_, unlit, {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f));
+
+    Image image = RenderFrames(2);
+    Keep(image);
+    const glm::vec4 corner = Pixel(image, 5, 5), centre = Pixel(image, 160, 90);
+    EXPECT_GT(corner.b, 0.8f) << "the first camera's background stays";
+    EXPECT_LT(corner.r, 0.2f);
+    EXPECT_GT(centre.r, 0.8f) << "the second camera's box is drawn over it";
+    EXPECT_LT(centre.b, 0.2f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderScene, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Gles30" : "Core33"; });
 
