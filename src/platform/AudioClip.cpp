@@ -1,6 +1,8 @@
 #include "platform/AudioClip.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -25,10 +27,11 @@ class RenderThread {
         if (thread_.joinable()) thread_.join();
     }
 
-    std::future<std::vector<float>> Render(SoundRecipe recipe) {
-        std::packaged_task<std::vector<float>()> task(
-            [recipe = std::move(recipe)] { return SynthesizeSound(recipe, AudioClip::kSampleRate); });
-        std::future<std::vector<float>> result = task.get_future();
+    std::future<std::vector<std::int16_t>> Render(SoundRecipe recipe) {
+        std::packaged_task<std::vector<std::int16_t>()> task([recipe = std::move(recipe)] {
+            return AudioClip::ToPcm16(SynthesizeSound(recipe, AudioClip::kSampleRate));
+        });
+        std::future<std::vector<std::int16_t>> result = task.get_future();
         {
             std::lock_guard lock(mutex_);
             queue_.push_back(std::move(task));
@@ -41,7 +44,7 @@ class RenderThread {
   private:
     void Run() {
         for (;;) {
-            std::packaged_task<std::vector<float>()> task;
+            std::packaged_task<std::vector<std::int16_t>()> task;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -55,7 +58,7 @@ class RenderThread {
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<std::vector<float>()>> queue_;
+    std::deque<std::packaged_task<std::vector<std::int16_t>()>> queue_;
     bool stopping_ = false;
     std::thread thread_;
 };
@@ -67,14 +70,21 @@ RenderThread& SoundRenderThread() {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : name_(std::move(name)), count_(samples.size()), samples_(std::move(samples)), sampleRate_(sampleRate) {}
+AudioClip::AudioClip(std::string name, const std::vector<float>& samples, int sampleRate)
+    : name_(std::move(name)), count_(samples.size()), samples_(ToPcm16(samples)), sampleRate_(sampleRate) {}
 
-AudioClip::AudioClip(std::string name, std::size_t count, std::future<std::vector<float>> rendering,
+AudioClip::AudioClip(std::string name, std::size_t count, std::future<std::vector<std::int16_t>> rendering,
                      int sampleRate)
     : name_(std::move(name)), count_(count), rendering_(std::move(rendering)), sampleRate_(sampleRate) {}
 
-const std::vector<float>& AudioClip::samples() const {
+std::vector<std::int16_t> AudioClip::ToPcm16(const std::vector<float>& samples) {
+    std::vector<std::int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(),
+                   [](float s) { return std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
+    return pcm;
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
     if (rendering_.valid()) samples_ = rendering_.get();
     return samples_;
 }

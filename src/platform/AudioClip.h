@@ -1,8 +1,10 @@
 #pragma once
-// A sound: mono samples at a fixed rate. Clips in content are recipes (content/sounds/*.json,
+// A sound: mono 16-bit samples at a fixed rate (what the sound device is given; floats would
+// double the memory every clip holds). Clips in content are recipes (content/sounds/*.json,
 // see SoundRecipe.h), checked when they load and rendered on a background thread, so loading a
 // scene does not wait for its sounds; code and tests may also build clips directly.
 #include <cstddef>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -14,10 +16,13 @@ class AudioClip {
   public:
     static constexpr int kSampleRate = 44100;
 
-    AudioClip(std::string name, std::vector<float> samples, int sampleRate = kSampleRate);
+    // Samples in -1..1, clamped.
+    AudioClip(std::string name, const std::vector<float>& samples, int sampleRate = kSampleRate);
     // A clip of `count` samples that `rendering` hands over once they are made.
-    AudioClip(std::string name, std::size_t count, std::future<std::vector<float>> rendering,
+    AudioClip(std::string name, std::size_t count, std::future<std::vector<std::int16_t>> rendering,
               int sampleRate = kSampleRate);
+    // -1..1 to the full 16-bit range, clamped.
+    static std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples);
 
     // The recipe named "sounds/bell" (the file content/sounds/bell.json); null with the reason
     // when the file is missing, malformed or not a recipe that can be rendered. Clips are named
@@ -28,7 +33,7 @@ class AudioClip {
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
     // Waits for the rendering the first time, if it is still going on. Main thread only.
-    const std::vector<float>& samples() const;
+    const std::vector<std::int16_t>& samples() const;
     // Whether samples() would answer without waiting.
     bool ready() const;
     // Known at once, rendered or not.
@@ -37,8 +42,8 @@ class AudioClip {
   private:
     std::string name_;
     std::size_t count_;
-    mutable std::future<std::vector<float>> rendering_;
-    mutable std::vector<float> samples_;
+    mutable std::future<std::vector<std::int16_t>> rendering_;
+    mutable std::vector<std::int16_t> samples_;
     int sampleRate_;
 };
 

@@ -187,10 +187,7 @@ class OpenALAudioBackend : public AudioBackend {
             alDeleteBuffers(1, &it->second.id);
             buffers_.erase(it);
         }
-        std::vector<std::int16_t> pcm(clip->samples().size());
-        std::transform(clip->samples().begin(), clip->samples().end(), pcm.begin(), [](float s) {
-            return std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-        });
+        const std::vector<std::int16_t>& pcm = clip->samples();
         ALuint id = 0;
         alGenBuffers(1, &id);
         alBufferData(id, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(std::int16_t)),

@@ -238,6 +238,11 @@ TEST(AudioOpenAL, TheNullDriverOpensAndPlaysAClipToItsEnd) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+TEST(AudioClip, SamplesBecomeSixteenBitRoundedAndClamped) {
+    const AudioClip clip("c", {-3.0f, -1.0f, -0.25f, 0.0f, 0.5f, 1.0f, 2.0f});
+    EXPECT_EQ(clip.samples(), (std::vector<std::int16_t>{-32767, -32767, -8192, 0, 16384, 32767, 32767}));
+}
+
 // A clip still being rendered when it is played counts as playing at once and is heard from
 // its start as soon as its samples are there.
 TEST(AudioOpenAL, AClipStillBeingRenderedStartsWhenItIsReady) {
@@ -246,7 +251,7 @@ TEST(AudioOpenAL, AClipStillBeingRenderedStartsWhenItIsReady) {
     Engine engine(registry);
     auto& device = engine.AddModule<AudioDevice>(AudioBackendKind::OpenAL);
     ASSERT_EQ(device.backend(), AudioBackendKind::OpenAL);
-    std::promise<std::vector<float>> rendering;
+    std::promise<std::vector<std::int16_t>> rendering;
     const std::size_t count = AudioClip::kSampleRate / 20;
     auto clip = std::make_shared<AudioClip>("late", count, rendering.get_future());
     EXPECT_FLOAT_EQ(clip->length(), 0.05f) << "known before the samples";
@@ -259,7 +264,7 @@ TEST(AudioOpenAL, AClipStillBeingRenderedStartsWhenItIsReady) {
         engine.RunFrame(kFrame);
         EXPECT_TRUE(source->isPlaying());
     }
-    rendering.set_value(std::vector<float>(count, 0.1f));
+    rendering.set_value(std::vector<std::int16_t>(count, 3000));
     EXPECT_TRUE(clip->ready());
     EXPECT_EQ(clip->samples().size(), count);
 

@@ -189,6 +189,9 @@ TEST(AudioSynth, ClipsLoadFromContentWithTheirErrorsAndLines) {
     EXPECT_FLOAT_EQ(blip->length(), 0.1f);
     EXPECT_EQ(blip->samples().size(), std::size_t(0.1f * AudioClip::kSampleRate))
         << "rendered in the background";
+    const auto loudest = std::max_element(blip->samples().begin(), blip->samples().end(),
+                                          [](int a, int b) { return std::abs(a) < std::abs(b); });
+    EXPECT_GT(std::abs(*loudest), 16000) << "the recipe's peak, in the full 16-bit range";
     EXPECT_FALSE(AudioClip::FromContent("sounds/blip.json", error));
     EXPECT_EQ(error, "sounds/blip.json: name clips without \".json\" (\"sounds/blip\")")
         << "one spelling per clip, so references share it";
