@@ -119,8 +119,10 @@ void RenderTone(const SoundLayer& layer, const Voice& voice, Dice& dice, std::ve
         float semitones = drift.Next() * layer.drift.depth;
         if (layer.vibrato.rate > 0.0f)
             semitones += layer.vibrato.depth * float(std::sin(kTwoPi * layer.vibrato.rate * t));
+        // Most tones neither drift nor wobble; exp2 per sample would be most of their cost.
+        const double detune = semitones == 0.0f ? 1.0 : std::exp2(semitones / 12.0);
         const double frequency = SweepAt(layer.frequency, layer.frequencyEnd, layer.sweep, float(i) / span) *
-                                 voice.pitchScale * std::exp2(semitones / 12.0);
+                                 voice.pitchScale * detune;
         const double dt = std::min(frequency / sampleRate, 0.5);
         out[i] = Oscillate(layer.tone, phase, dt);
         phase += dt;
