@@ -655,7 +655,8 @@ void GlRenderer::DrawTransparents(const CameraView&) {
 
 void GlRenderer::DrawOutline(const CameraView& view) {
     State& s = *gl_;
-    if (!s.outlineMask || !s.outline) return;
+    // An empty mask paints nothing: no mask, no full-screen pass.
+    if (!s.outlineMask || !s.outline || highlighted_.empty()) return;
     const RenderSettings& settings = RenderSettings::current();
     s.BindTarget(s.mask.fbo, s.mask.width, s.mask.height);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
