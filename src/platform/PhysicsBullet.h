@@ -194,7 +194,10 @@ struct PhysicsWorldImpl {
     void Refilter(PhysicsEntry& entry);
     void WakeAround(const btCollisionObject& object);
     void EndContactsOf(ColliderEntry& entry);
-    ColliderEntry* Resolve(const btCollisionObject* object, int childIndex) const;
+    // The collider a hit on `object` names, from the shape part and index Bullet reports with it
+    // and the hit point in the world.
+    ColliderEntry* Resolve(const btCollisionObject* object, int shapePart, int index,
+                           const btVector3& point) const;
     btTransform PartTransform(const ColliderEntry& part, const BodyEntry& body) const;
     bool Collides(const PhysicsEntry& a, const PhysicsEntry& b) const {
         return (matrix[a.layer] & LayerBit(b.layer)) != 0;

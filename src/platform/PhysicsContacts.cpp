@@ -1,5 +1,6 @@
 // Contacts: what the last step found, compared with the step before, delivered as calls.
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "platform/CharacterMover.h"
@@ -43,17 +44,67 @@ void Merge(std::vector<ContactCandidate>& found) {
                 found.end());
 }
 
+// The point of triangle abc nearest to p (the regions of "Real-Time Collision Detection" 5.1.5).
+btVector3 NearestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b, const btVector3& c) {
+    const btVector3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = ab.dot(ap), d2 = ac.dot(ap);
+    if (d1 <= 0.0f && d2 <= 0.0f) return a;
+    const btVector3 bp = p - b;
+    const float d3 = ab.dot(bp), d4 = ac.dot(bp);
+    if (d3 >= 0.0f && d4 <= d3) return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) return a + ab * (d1 / (d1 - d3));
+    const btVector3 cp = p - c;
+    const float d5 = ab.dot(cp), d6 = ac.dot(cp);
+    if (d6 >= 0.0f && d5 <= d6) return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0.0f && d4 - d3 >= 0.0f && d5 - d6 >= 0.0f)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float denominator = 1.0f / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+// How far a point in a triangle surface's own space lies from its triangle `index`; infinite when
+// it has no such triangle.
+float DistanceToTriangle(const ColliderEntry& surface, int index, const btVector3& point) {
+    if (index < 0 || std::size_t(index) * 3 + 2 >= surface.indices.size())
+        return std::numeric_limits<float>::infinity();
+    const auto corner = [&](int k) {
+        return surface.vertices[std::size_t(surface.indices[std::size_t(index) * 3 + k])];
+    };
+    return (point - NearestOnTriangle(point, corner(0), corner(1), corner(2))).length();
+}
+
 }  // namespace
 
-ColliderEntry* PhysicsWorldImpl::Resolve(const btCollisionObject* object, int childIndex) const {
+ColliderEntry* PhysicsWorldImpl::Resolve(const btCollisionObject* object, int shapePart, int index,
+                                         const btVector3& point) const {
     PhysicsEntry* entry = EntryOf(object);
     if (!entry) return nullptr;
     if (!entry->isBody) return static_cast<ColliderEntry*>(entry);
     const auto* body = static_cast<const BodyEntry*>(entry);
-    if (body->parts.empty()) return nullptr;
-    if (body->compound && childIndex >= 0 && childIndex < int(body->parts.size()))
-        return body->parts[childIndex];
-    return body->parts[0];
+    const auto& parts = body->parts;
+    if (parts.empty()) return nullptr;
+    if (!body->compound) return parts[0];
+    // A convex part of the body's compound comes with its index (and no shape part). A triangle
+    // surface among the parts reports its own part and triangle instead, so the surface named
+    // is the one whose triangle of that index the point lies on.
+    if (shapePart < 0) return index >= 0 && index < int(parts.size()) ? parts[std::size_t(index)] : parts[0];
+    const btVector3 inBody = object->getWorldTransform().invXform(point);
+    ColliderEntry* nearest = parts[0];
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i]->triangles) continue;
+        const btVector3 inPart = body->compound->getChildTransform(int(i)).invXform(inBody);
+        const float distance = DistanceToTriangle(*parts[i], index, inPart);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = parts[i];
+        }
+    }
+    return nearest;
 }
 
 void PhysicsWorldImpl::GatherContacts() {
@@ -64,8 +115,8 @@ void PhysicsWorldImpl::GatherContacts() {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
-            ColliderEntry* a = Resolve(m->getBody0(), p.m_index0);
-            ColliderEntry* b = Resolve(m->getBody1(), p.m_index1);
+            ColliderEntry* a = Resolve(m->getBody0(), p.m_partId0, p.m_index0, p.getPositionWorldOnA());
+            ColliderEntry* b = Resolve(m->getBody1(), p.m_partId1, p.m_index1, p.getPositionWorldOnB());
             if (!a || !b || a == b) continue;
             const bool trigger = a->trigger || b->trigger;
             if (p.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;

@@ -57,12 +57,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(proxy, mask, triggers); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderEntry* c = impl.Resolve(r.m_collisionObject, child);
-        if (!c || !Accepts(*c, mask, triggers)) return m_closestHitFraction;
         RaycastHit hit;
         hit.distance = r.m_hitFraction * length;
         hit.point = origin + direction * hit.distance;
+        const btCollisionWorld::LocalShapeInfo* shape = r.m_localShapeInfo;
+        ColliderEntry* c = impl.Resolve(r.m_collisionObject, shape ? shape->m_shapePart : -1,
+                                        shape ? shape->m_triangleIndex : -1, ToBt(hit.point));
+        if (!c || !Accepts(*c, mask, triggers)) return m_closestHitFraction;
         const btVector3 normal =
             normalInWorldSpace ? r.m_hitNormalLocal
                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -99,12 +100,13 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(proxy, mask, triggers); }
 
-    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* a, int, int indexA,
-                             const btCollisionObjectWrapper* b, int, int indexB) override {
+    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* a, int partA, int indexA,
+                             const btCollisionObjectWrapper* b, int partB, int indexB) override {
         if (p.getDistance() > 0.0f) return 0;
         const bool probeIsA = a->getCollisionObject() == &probe;
-        ColliderEntry* c = impl.Resolve(probeIsA ? b->getCollisionObject() : a->getCollisionObject(),
-                                        probeIsA ? indexB : indexA);
+        ColliderEntry* c =
+            probeIsA ? impl.Resolve(b->getCollisionObject(), partB, indexB, p.getPositionWorldOnB())
+                     : impl.Resolve(a->getCollisionObject(), partA, indexA, p.getPositionWorldOnA());
         if (c && Accepts(*c, mask, triggers)) found.push_back(c);
         return 0;
     }

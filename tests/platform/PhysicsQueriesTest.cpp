@@ -2,6 +2,8 @@
 
 #include "PhysicsScene.h"
 #include "platform/CharacterMover.h"
+#include "platform/Mesh.h"
+#include "platform/MeshCollider.h"
 #include "platform/Physics.h"
 
 namespace ng::testing {
@@ -68,6 +70,37 @@ TEST_F(PhysicsQueries, HitsOnChildCollidersNameTheChildAndItsBody) {
     hit = Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kUnlimited, ~LayerBit(3));
     ASSERT_TRUE(hit) << "a masked child leaves its siblings in reach";
     EXPECT_EQ(hit->object, package);
+}
+
+// A body's triangle surfaces are named by their own collider, whichever triangle is hit: the
+// physics engine reports a triangle's index where it would report a compound part's.
+TEST_F(PhysicsQueries, HitsOnTriangleSurfacesOfABodyNameTheirCollider) {
+    auto board = std::make_shared<MeshData>();  // a 1 x 1 square facing -z, two triangles
+    board->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    board->indices = {0, 1, 2, 0, 2, 3};
+    SceneObject* shelf = Object("shelf", {0, 0, 3});
+    shelf->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+    for (const auto& [name, x] : {std::pair{"left", -2.0f}, std::pair{"right", 2.0f}})
+        Object(name, {x, 0, 0}, &shelf->transform())->AddComponent<MeshCollider>()->SetMesh(board);
+    shelf->AddComponent<RigidBody>()->SetKinematic(true);
+    Steps(1);
+
+    for (const auto& [x, y, name] :
+         {std::tuple{-2.2f, -0.3f, "left"}, std::tuple{-1.8f, 0.3f, "left"}, std::tuple{2.2f, -0.3f, "right"},
+          std::tuple{1.8f, 0.3f, "right"}, std::tuple{0.0f, 0.0f, "shelf"}}) {
+        const auto hit = Physics::Raycast({x, y, 0}, {0, 0, 1});
+        ASSERT_TRUE(hit) << name;
+        EXPECT_EQ(hit->object->name(), name) << "ray at x " << x << ", y " << y;
+    }
+
+    // Contacts name the surface too (and the body's object, as every contact does).
+    RigidBody* ball = BoxBody("ball", {2.0f, 0.0f, 2.5f});
+    auto* log = ball->object().AddComponent<ContactLog>();
+    ball->SetVelocity({0, 0, 3});
+    Steps(20);
+    ASSERT_EQ(log->collisions.size(), 1u);
+    EXPECT_EQ(log->collisions[0].collider->object().name(), "right");
+    EXPECT_EQ(log->collisions[0].object, shelf);
 }
 
 TEST_F(PhysicsQueries, OverlapsFindRotatedBoxesAndFollowLayersAtOnce) {
