@@ -76,11 +76,13 @@ void PlayerController::HandleMovement() {
     glm::vec3 walk = transform().TransformDirection({horizontal, 0.0f, vertical}) * movementSpeed;
     if (glm::length(walk) > movementSpeed) walk = glm::normalize(walk) * movementSpeed;
 
-    // Gravity keeps building up, on the ground too: the mover's collision stops the fall, and a
-    // fall longer than the mover's skin every frame is what keeps it reporting the ground.
+    // Gravity builds up through a fall; the mover's collision stops it on the floor. There the
+    // build-up starts again from one frame's pull, or after a long stand a step off a ledge
+    // would drop the whole height in one frame (and every move would sweep ever further down).
     moveDirection.y -= gravity * dt;
     moveDirection = {walk.x, moveDirection.y, walk.z};
-    if (CharacterMover* mover = characterController.get()) mover->Move(moveDirection * dt);
+    CharacterMover* mover = characterController.get();
+    if (mover && (mover->Move(moveDirection * dt) & CharacterMover::Below)) moveDirection.y = -gravity * dt;
 }
 
 void PlayerController::HandleCameraRotation(float yClampMin, float yClampMax, float xClampMin,

@@ -91,6 +91,30 @@ TEST_F(PlayerMovement, TheZoomKeyZoomsOnlyWithEmptyHands) {
     EXPECT_NEAR(camera->fieldOfView, PlayerController::kZoomFieldOfView, 0.01f);
 }
 
+// However long the player stood, stepping off a ledge starts the fall from rest: the pull of
+// gravity does not pile up while the floor holds the player.
+TEST_F(PlayerMovement, SteppingOffALedgeAfterALongStandFallsFromRest) {
+    StaticBox("Ledge", {0, 0.5f, 0}, {2, 1, 2});  // top at 1 m
+    player->transform().SetPosition({0, 2.15f, 0});
+    Seconds(20.0f);
+    ASSERT_TRUE(mover->isGrounded());
+    EXPECT_NEAR(player->transform().position().y, 2.1f, 0.1f) << "standing on the ledge";
+
+    sim.input().SetAxis("Vertical", 1);
+    ASSERT_TRUE(sim.RunUntil([&] { return player->transform().position().z > 1.5f; }, 1.0f));
+    sim.input().SetAxis("Vertical", 0);
+    float fallen = 0.0f;
+    ASSERT_TRUE(sim.RunUntil(
+        [&] {
+            fallen += sim.options().frameSeconds;
+            return player->transform().position().y < 1.2f;
+        },
+        2.0f));
+    // A metre from rest takes 0.45 s; the pile-up of 20 s would drop it in one frame.
+    EXPECT_GT(fallen, 0.25f);
+    EXPECT_LT(fallen, 0.6f);
+}
+
 TEST_F(PlayerMovement, StrafingTiltsTheViewAtEightDegreesPerSecond) {
     sim.input().SetAxis("Horizontal", 1);
     Seconds(0.12f);
