@@ -582,11 +582,13 @@ void GlRenderer::BeginCamera(const CameraView& view) {
     glActiveTexture(GL_TEXTURE0);
 
     if (camera.clearFlags == CameraClearFlags::DepthOnly || camera.clearFlags == CameraClearFlags::Nothing) {
-        // Draw over what the earlier cameras left on the screen.
+        // Draw over what the earlier cameras left on the screen. A framebuffer blit, as the
+        // window may have no alpha (a copy into the RGBA target would then fail on GLES) and a
+        // camera's scaled size may differ from the window's.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glBindTexture(GL_TEXTURE_2D, s.cameraTarget.color);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(s.screen.x, s.cameraTarget.width),
-                            std::min(s.screen.y, s.cameraTarget.height));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.cameraColorFbo);
+        glBlitFramebuffer(0, 0, s.screen.x, s.screen.y, 0, 0, s.cameraTarget.width, s.cameraTarget.height,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     s.BindCameraTarget();
     glDepthMask(GL_TRUE);
