@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/NavMeshAgent.h"
 #include "platform/NavMeshBox.h"
+#include "platform/NavMeshSurface.h"
 #include "platform/NavigationTypes.h"
 #include "platform/NavigationWorld.h"
 #include "platform/Registry.h"
@@ -170,6 +171,27 @@ TEST_F(NavAgentTest, AuthoringFaultsAreReportedAsErrors) {
     NavMeshAgent* lost = Agent({40, 0, 40});
     EXPECT_FALSE(lost->SetDestination({1, 0, 1}));
     EXPECT_TRUE(Logged(LogLevel::Error, "off the navigation mesh"));
+}
+
+// The mesh builds on a worker after the load; its first use waits for it. A build that fails says
+// why then, naming the scene's surface, and a scene left while its build runs loses nothing.
+TEST_F(NavAgentTest, TheMeshIsWaitedForAtItsFirstUseAndAFailedBuildSaysWhy) {
+    Load();
+    const unsigned generation = world.generation();
+    ASSERT_NE(world.mesh(), nullptr);
+    EXPECT_EQ(world.generation(), generation) << "taking the built mesh is no new build";
+
+    Load(
+        [](Scene& scene) { scene.CreateObject("Surface")->AddComponent<NavMeshSurface>()->cellSize = 0.0f; });
+    EXPECT_EQ(world.mesh(), nullptr);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().level, LogLevel::Error);
+    EXPECT_EQ(log.back().text, "Navigation mesh not built: cell size and cell height must be positive");
+    EXPECT_EQ(log.back().context, "Surface");
+
+    Load();
+    Load();  // the first of these two builds is still running when its scene goes
+    EXPECT_NE(world.mesh(), nullptr);
 }
 
 TEST_F(NavAgentTest, SpeedsUpBrakesAndTurnsWithinItsLimits) {
