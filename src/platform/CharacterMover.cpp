@@ -25,19 +25,62 @@ bool Blocks(const PhysicsWorldImpl& impl, const ColliderEntry& self, const btCol
     return entry && (impl.matrix[self.collider->object().layer()] & LayerBit(entry->layer)) != 0;
 }
 
+// Bullet hands sweeps and contact tests everything whose padded broadphase box meets theirs, and
+// spends a closest-point search on each. Sweeps hit what comes within a millimetre and contacts
+// count what overlaps, while an object's own box holds its shape and margin: an object whose box
+// is kClear away from the capsule's path along an axis can be left out without changing the
+// result.
+constexpr btScalar kClear = 0.01f;
+
+struct Box {
+    btVector3 min, max;
+};
+
+Box BoxOf(const btCollisionObject& object) {
+    Box box;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), box.min, box.max);
+    return box;
+}
+
+bool Apart(const Box& a, const Box& b) {
+    for (int i = 0; i < 3; ++i)
+        if (a.min[i] > b.max[i] + kClear || a.max[i] < b.min[i] - kClear) return true;
+    return false;
+}
+
+// The upright capsule's box at `center`.
+Box CapsuleBox(const btCapsuleShape& capsule, const btVector3& center) {
+    const btScalar radius = capsule.getRadius();
+    const btVector3 half(radius, radius + capsule.getHalfHeight(), radius);
+    return {center - half, center + half};
+}
+
 // The nearest solid surface that the capsule moves into; surfaces it moves along or away from do
 // not count, so a capsule resting against a wall can slide along it.
 class MoverSweep : public btCollisionWorld::ClosestConvexResultCallback {
   public:
-    MoverSweep(const PhysicsWorldImpl& impl, const ColliderEntry& self, const btVector3& from,
-               const btVector3& to)
+    MoverSweep(const PhysicsWorldImpl& impl, const ColliderEntry& self, const btCapsuleShape& capsule,
+               const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to),
           impl_(impl),
           self_(self),
-          direction_((to - from).normalized()) {}
+          direction_((to - from).normalized()) {
+        swept_ = CapsuleBox(capsule, from);
+        const Box end = CapsuleBox(capsule, to);
+        swept_.min.setMin(end.min);
+        swept_.max.setMax(end.max);
+        // The upright capsule's extent across its motion stays what it is at the start.
+        const btVector3 across(-direction_.z(), 0, direction_.x());
+        if (across.length2() > 1e-6f) {
+            across_ = across.normalized();
+            acrossMin_ = across_.dot(from) - capsule.getRadius();
+            acrossMax_ = across_.dot(from) + capsule.getRadius();
+        }
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Blocks(impl_, self_, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return Blocks(impl_, self_, other) && MightTouch(BoxOf(*other));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -53,18 +96,32 @@ class MoverSweep : public btCollisionWorld::ClosestConvexResultCallback {
     }
 
   private:
+    bool MightTouch(const Box& box) const {
+        if (Apart(box, swept_)) return false;
+        if (across_.isZero()) return true;
+        const btScalar center = across_.dot((box.min + box.max) * 0.5f);
+        const btScalar half = across_.absolute().dot((box.max - box.min) * 0.5f);
+        return center - half <= acrossMax_ + kClear && center + half >= acrossMin_ - kClear;
+    }
+
     const PhysicsWorldImpl& impl_;
     const ColliderEntry& self_;
     btVector3 direction_;
+    Box swept_;                  // the box the capsule sweeps through
+    btVector3 across_{0, 0, 0};  // horizontal, square to the motion, unless that is vertical
+    btScalar acrossMin_ = 0, acrossMax_ = 0;
 };
 
 // The deepest overlap of the capsule with solid geometry, as a push that would end it.
 class Overlaps : public btCollisionWorld::ContactResultCallback {
   public:
-    Overlaps(const PhysicsWorldImpl& impl, const ColliderEntry& self) : impl_(impl), self_(self) {}
+    Overlaps(const PhysicsWorldImpl& impl, const ColliderEntry& self, const btCapsuleShape& capsule,
+             const btVector3& center)
+        : impl_(impl), self_(self), box_(CapsuleBox(capsule, center)) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Blocks(impl_, self_, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return Blocks(impl_, self_, other) && !Apart(BoxOf(*other), box_);
     }
 
     btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* a, int, int,
@@ -85,6 +142,7 @@ class Overlaps : public btCollisionWorld::ContactResultCallback {
   private:
     const PhysicsWorldImpl& impl_;
     const ColliderEntry& self_;
+    Box box_;
 };
 
 struct Sweep {
@@ -107,6 +165,8 @@ struct CharacterWalk {
     float skin;
     float minFloorY;  // cosine of the slope limit
 
+    const btCapsuleShape& capsule() const { return static_cast<const btCapsuleShape&>(*self.shape); }
+
     // Sweeps a skin width further than asked, so a surface within the skin counts as touched,
     // and stops a skin width short of what it meets (measured along that surface's normal). With
     // a length of 0 it only feels for a surface within the skin.
@@ -114,9 +174,8 @@ struct CharacterWalk {
         Sweep result{from + direction * length};
         const float reach = length + skin + kSweepTolerance;
         const btVector3 a = ToBt(from), b = ToBt(from + direction * reach);
-        MoverSweep callback(impl, self, a, b);
-        impl.world.convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()),
-                                   btTransform(btQuaternion::getIdentity(), a),
+        MoverSweep callback(impl, self, capsule(), a, b);
+        impl.world.convexSweepTest(&capsule(), btTransform(btQuaternion::getIdentity(), a),
                                    btTransform(btQuaternion::getIdentity(), b), callback);
         if (!callback.hasHit()) return result;
         result.hit = true;
@@ -175,10 +234,11 @@ struct CharacterWalk {
         return pos;
     }
 
+    // Starts where Move has just placed the capsule.
     glm::vec3 Depenetrate(glm::vec3 center) const {
         for (int i = 0; i < kDepenetrationIterations; ++i) {
-            PlaceCapsule(impl, self, center);
-            Overlaps overlaps(impl, self);
+            if (i > 0) PlaceCapsule(impl, self, center);
+            Overlaps overlaps(impl, self, capsule(), ToBt(center));
             impl.world.contactTest(self.object.get(), overlaps);
             if (overlaps.deepest >= -kPenetrationTolerance) break;
             center += overlaps.push;
