@@ -7,10 +7,15 @@
 
 namespace ng {
 
-void NavigationWorld::SceneUnloading() {
-    if (pending_.valid()) pending_.wait();  // the worker reads nothing of the scene, but finishes
+void NavigationWorld::DropMesh() {
+    // A build still running reads only its own copy of the geometry; it is let finish and dropped.
+    if (pending_.valid()) pending_.wait();
     pending_ = {};
     mesh_.reset();
+}
+
+void NavigationWorld::SceneUnloading() {
+    DropMesh();
     stale_ = true;
     ++generation_;
 }
@@ -18,9 +23,7 @@ void NavigationWorld::SceneUnloading() {
 void NavigationWorld::Rebuild() {
     stale_ = false;
     ++generation_;
-    if (pending_.valid()) pending_.wait();
-    pending_ = {};
-    mesh_.reset();
+    DropMesh();
 
     Scene& scene = engine_.scene();
     NavMeshSettings settings;

@@ -48,6 +48,8 @@ class NavigationWorld : public EngineModule {
         std::string error;
     };
 
+    void DropMesh();
+
     Engine& engine_;
     std::vector<GeometrySource> sources_;
     std::future<Built> pending_;
