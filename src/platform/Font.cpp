@@ -44,6 +44,12 @@ FontFile FindChineseFontFile() {
 std::once_flag defaultSearchStarted;
 std::future<FontFile> defaultSearch;
 
+// Only the first call starts the search, on a worker or (deferred) in whoever asks for it.
+void StartDefaultSearch(std::launch policy) {
+    std::call_once(defaultSearchStarted,
+                   [policy] { defaultSearch = std::async(policy, FindChineseFontFile); });
+}
+
 }  // namespace
 
 struct Font::Impl {
@@ -107,14 +113,12 @@ std::unique_ptr<Font> Font::Open(const std::string& path, int faceIndex) {
 }
 
 void Font::FindDefaultInBackground() {
-    std::call_once(defaultSearchStarted,
-                   [] { defaultSearch = std::async(std::launch::async, FindChineseFontFile); });
+    StartDefaultSearch(std::launch::async);
 }
 
 Font& Font::Default() {
     static const std::unique_ptr<Font> font = [] {
-        std::call_once(defaultSearchStarted,
-                       [] { defaultSearch = std::async(std::launch::deferred, FindChineseFontFile); });
+        StartDefaultSearch(std::launch::deferred);
         const FontFile chinese = defaultSearch.get();
         if (chinese.found)
             if (auto found = Open(chinese.path, chinese.index)) {

@@ -128,6 +128,7 @@ struct GlRenderer::State : RenderContext {
     void EnsureCameraTargets(int width, int height);
     void BindTarget(GLuint fbo, int width, int height);
     void BindCameraTarget() { BindTarget(cameraTarget.fbo, cameraTarget.width, cameraTarget.height); }
+    void BindWindow() { BindTarget(0, screen.x, screen.y); }
     void ApplyPassState(const ShaderPass& pass);
     const GlProgram* Use(const Material& material, int pass);
     void ApplyValues(const GlProgram& program, const Material& material, GLuint mainTexOverride);
@@ -523,7 +524,7 @@ void GlRenderer::BeginBackendFrame() {
     s.screen = window_.drawableSize();
     // Cleared first: that spares a tiled GPU reloading the old contents, and on the software
     // rasterizer the first draw into a window not cleared that frame is slow.
-    s.BindTarget(0, s.screen.x, s.screen.y);
+    s.BindWindow();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -675,7 +676,7 @@ void GlRenderer::DrawOutline(const CameraView& view) {
 void GlRenderer::EndCamera(const CameraView&) {
     State& s = *gl_;
     for (Temporary& t : s.temporaries) t.inUse = false;
-    s.BindTarget(0, s.screen.x, s.screen.y);
+    s.BindWindow();
     s.FullScreen(*s.blit, 0, s.cameraTarget.color);
     s.view = nullptr;
 }
@@ -719,7 +720,7 @@ void GlRenderer::State::DrawUi(const UiDrawList& list) {
 
 void GlRenderer::EndBackendFrame(const UiDrawList* ui) {
     State& s = *gl_;
-    s.BindTarget(0, s.screen.x, s.screen.y);
+    s.BindWindow();
     if (ui) s.DrawUi(*ui);
     if (s.frame % 60 == 0) s.resources.Collect(s.frame);
 }
