@@ -2,12 +2,12 @@
 // animator evaluation with look-at, and building a mesh from a recipe (a load-time cost).
 #include <benchmark/benchmark.h>
 
-#include "platform/AnimationModule.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/MeshRecipe.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Registry.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/geometry/MeshRecipe.h"
 
 namespace {
 

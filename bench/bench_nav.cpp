@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/NavMesh.h"
+#include "engine/navigation/NavMesh.h"
 
 namespace {
 

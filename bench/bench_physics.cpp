@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/CharacterMover.h"
-#include "platform/Engine.h"
-#include "platform/MeshCollider.h"
-#include "platform/MeshData.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Registry.h"
-#include "platform/RigidBody.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/geometry/MeshData.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 
 namespace {
 

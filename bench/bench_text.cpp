@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Font.h"
-#include "platform/InterfaceModule.h"
-#include "platform/Log.h"
-#include "platform/Registry.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
-#include "platform/UiRect.h"
-#include "platform/Utf8.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InterfaceModule.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace ng {
 namespace {

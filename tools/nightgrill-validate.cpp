@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "app/GameTypes.h"
-#include "platform/AnimationClip.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioMixer.h"
-#include "platform/ContentValue.h"
-#include "platform/Engine.h"
-#include "platform/Mesh.h"
-#include "platform/Registry.h"
-#include "platform/Resources.h"
-#include "platform/SceneLoader.h"
-#include "platform/Template.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/content/ContentValue.h"
+#include "engine/content/Registry.h"
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/geometry/Mesh.h"
 
 namespace {
 

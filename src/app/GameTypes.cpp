@@ -1,10 +1,10 @@
 #include "app/GameTypes.h"
 
 #include "audio/AudioControlTypes.h"
-#include "platform/AnimationTypes.h"
-#include "platform/InterfaceTypes.h"
-#include "platform/PlatformTypes.h"
-#include "platform/RegisterAudioTypes.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/app/EngineTypes.h"
+#include "engine/audio/RegisterAudioTypes.h"
+#include "engine/ui/InterfaceTypes.h"
 #include "player/PlayerTypes.h"
 #include "publisher/RegisterPublisherTypes.h"
 #include "scares/ScareTypes.h"
@@ -14,7 +14,7 @@
 namespace ng {
 
 void RegisterAllTypes(TypeRegistry& registry) {
-    RegisterPlatformTypes(registry);
+    RegisterEngineTypes(registry);
     RegisterInterfaceTypes(registry);
     RegisterAudioTypes(registry);
     RegisterAnimationTypes(registry);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
-#include "platform/App.h"
+#include "engine/app/App.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -3,9 +3,9 @@
 #include "audio/AudioController.h"
 #include "audio/AudioObject.h"
 #include "audio/AudioSourceController.h"
-#include "platform/AudioMixer.h"
-#include "platform/Registry.h"
-#include "platform/Template.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/content/Registry.h"
+#include "engine/content/Template.h"
 
 namespace ng {
 

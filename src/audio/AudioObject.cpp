@@ -1,9 +1,9 @@
 #include "audio/AudioObject.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 
 namespace ng {
 

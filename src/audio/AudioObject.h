@@ -1,8 +1,8 @@
 #pragma once
 // Plays the sound source on its own scene object, with a small random pitch spread around the
 // source's authored pitch, or at an exact pitch. Props hold their sounds as AudioObject handles.
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace ng {
 

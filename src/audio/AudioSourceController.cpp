@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/PlayerLocator.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace ng {
 

@@ -1,8 +1,8 @@
 #pragma once
 // An ambient sound whose volume follows the player's distance to a point: quietest right at the
 // point, rising to maxVolume at divideValue units and staying there beyond.
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace ng {
 

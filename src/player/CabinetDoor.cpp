@@ -3,11 +3,11 @@
 #include <string>
 
 #include "audio/AudioObject.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/MeshCollider.h"
-#include "platform/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "player/Angles.h"
 #include "player/PlayerController.h"
 

@@ -7,9 +7,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ContentRead.h"
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
+#include "engine/content/ContentRead.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 #include "player/Interactable.h"
 
 namespace ng {

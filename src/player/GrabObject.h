@@ -6,8 +6,8 @@
 // set it in place on holders with two short eased moves, which run on the player's component.
 #include <glm/glm.hpp>
 
-#include "platform/Ref.h"
-#include "platform/Sequence.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 #include "player/Interactable.h"
 
 namespace ng {

@@ -1,8 +1,8 @@
 #include "player/Interactable.h"
 
 #include "core/Layers.h"
-#include "platform/MeshRenderer.h"
-#include "platform/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "player/DisplayNameTable.h"
 #include "player/GrabObject.h"
 

@@ -12,11 +12,11 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ListenerList.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
-#include "platform/Sequence.h"
+#include "engine/core/ListenerList.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace ng {
 

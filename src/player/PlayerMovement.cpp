@@ -4,11 +4,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/CharacterMover.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/render/Camera.h"
 #include "player/Angles.h"
 #include "player/PlayerController.h"
 

@@ -1,7 +1,7 @@
 #include "player/StartUnblocked.h"
 
-#include "platform/Input.h"
-#include "platform/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/window/Screen.h"
 #include "player/PlayerController.h"
 
 namespace ng {

@@ -3,7 +3,7 @@
 // blocked, and in the full game the next-day screen unblocks it when a day begins and the pause
 // menu frees the mouse; a scene without those screens carries this: Escape frees the mouse and
 // a click takes it back.
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace ng {
 

@@ -1,10 +1,10 @@
 #include "player/TriggerObject.h"
 
 #include "core/Layers.h"
-#include "platform/Collider.h"
-#include "platform/Collision.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "player/GrabObject.h"
 #include "player/PlayerController.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <typeindex>
 
-#include "platform/ContentRead.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "engine/content/ContentRead.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
 #include "publisher/Singleton.h"
 
 namespace ng {

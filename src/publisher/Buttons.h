@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/ContentRead.h"
+#include "engine/content/ContentRead.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace ng {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Carried by scene data from the publisher's editor tools (Chinese names for enum values); no
 // behaviour in the game.
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace ng {
 

@@ -2,10 +2,10 @@
 // The same idea for components: the first component of T created registers itself; a later
 // one, while the first lives, removes its whole scene object. Derived classes that override
 // OnCreate or OnDestroyed call these first.
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace ng {
 

@@ -22,8 +22,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "publisher/Singleton.h"
 
 namespace ng {

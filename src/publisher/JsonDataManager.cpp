@@ -1,9 +1,9 @@
 #include "publisher/JsonDataManager.h"
 
-#include "platform/ContentValue.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/TextAsset.h"
+#include "engine/content/ContentValue.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TextAsset.h"
+#include "engine/core/Log.h"
 #include "publisher/AssetsManager.h"
 
 namespace ng {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ContentRead.h"
+#include "engine/content/ContentRead.h"
 #include "publisher/Singleton.h"
 
 namespace ng {

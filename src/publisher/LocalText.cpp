@@ -1,8 +1,8 @@
 #include "publisher/LocalText.h"
 
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
-#include "platform/WorldText.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/WorldText.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace ng {
 

@@ -1,7 +1,7 @@
 #include "publisher/LocalText2.h"
 
-#include "platform/Text.h"
-#include "platform/WorldText.h"
+#include "engine/ui/WorldText.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace ng {
 

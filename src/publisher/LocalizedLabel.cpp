@@ -1,9 +1,9 @@
 #include "publisher/LocalizedLabel.h"
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
-#include "platform/WorldText.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/WorldText.h"
+#include "engine/ui/widgets/Text.h"
 #include "publisher/CommonConst.h"
 #include "publisher/JsonDataManager.h"
 

@@ -3,8 +3,8 @@
 // widgets and putting the table's text for a key into one of them.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace ng {
 

@@ -1,6 +1,6 @@
 #include "publisher/RegisterPublisherTypes.h"
 
-#include "platform/Registry.h"
+#include "engine/content/Registry.h"
 #include "publisher/ChineseEnumTool.h"
 #include "publisher/LocalText.h"
 #include "publisher/LocalText2.h"

@@ -1,7 +1,7 @@
 #include "publisher/ReturnHome.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 
 namespace ng {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Back to the first scene of the build, for a button's click list.
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace ng {
 

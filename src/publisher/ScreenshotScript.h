@@ -1,6 +1,6 @@
 #pragma once
 // Marks the object the publisher's store-screenshot tool works from; no behaviour in the game.
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace ng {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Light.h"
-#include "platform/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
 
 namespace ng {
 

@@ -1,9 +1,9 @@
 #include "scares/ScareTypes.h"
 
-#include "platform/Light.h"
-#include "platform/Material.h"
-#include "platform/Registry.h"
-#include "platform/SceneObject.h"
+#include "engine/content/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "scares/LightFlicker.h"
 #include "scares/SkyRotator.h"
 

@@ -1,7 +1,7 @@
 #include "scares/SkyRotator.h"
 
-#include "platform/Engine.h"
-#include "platform/Material.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Material.h"
 
 namespace ng {
 

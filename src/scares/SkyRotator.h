@@ -2,7 +2,7 @@
 // Turns the night sky slowly about the vertical, 4 degrees a second, starting over at 360.
 #include <memory>
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace ng {
 

@@ -1,9 +1,9 @@
 #include "shift/ShiftTypes.h"
 
-#include "platform/Material.h"
-#include "platform/Registry.h"
-#include "platform/SceneObject.h"
-#include "platform/Template.h"
+#include "engine/content/Registry.h"
+#include "engine/content/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "shift/GameManager.h"
 
 namespace ng {

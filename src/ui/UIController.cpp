@@ -1,8 +1,8 @@
 #include "ui/UIController.h"
 
 #include "core/EventName.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/widgets/Text.h"
 #include "publisher/EventCenter.h"
 
 namespace ng {

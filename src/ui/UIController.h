@@ -4,8 +4,8 @@
 // hides together with the touch controls through the event center.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace ng {
 

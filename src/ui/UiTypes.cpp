@@ -1,8 +1,8 @@
 #include "ui/UiTypes.h"
 
-#include "platform/Registry.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "engine/content/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/widgets/Text.h"
 #include "ui/UIController.h"
 
 namespace ng {

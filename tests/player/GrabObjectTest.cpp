@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "KioskFixture.h"
-#include "platform/ParticleSystem.h"
+#include "engine/animation/ParticleSystem.h"
 #include "player/Angles.h"
 #include "player/TriggerObject.h"
 #include "shift/Customer.h"

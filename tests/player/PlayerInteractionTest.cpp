@@ -2,8 +2,8 @@
 
 #include "KioskFixture.h"
 #include "core/EventName.h"
+#include "engine/input/Input.h"
 #include "kitchen/SauceBottle.h"
-#include "platform/Input.h"
 #include "player/Angles.h"
 
 namespace ng::test {

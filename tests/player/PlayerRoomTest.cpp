@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/EventName.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Text.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/ui/widgets/Text.h"
 #include "player/CabinetDoor.h"
 #include "player/KioskFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ContentFixture.h"
-#include "platform/TextAsset.h"
+#include "engine/ContentFixture.h"
+#include "engine/content/TextAsset.h"
 #include "publisher/AssetsManager.h"
 
 namespace ng {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/EventName.h"
-#include "platform/Engine.h"
-#include "platform/Registry.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
 #include "publisher/EventCenter.h"
 
 namespace ng {

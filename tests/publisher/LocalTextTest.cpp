@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Text.h"
-#include "platform/WorldText.h"
+#include "engine/ui/WorldText.h"
+#include "engine/ui/widgets/Text.h"
 #include "publisher/LocalText.h"
 #include "publisher/LocalText2.h"
 #include "support/SimHarness.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
-#include "platform/TextAsset.h"
+#include "engine/content/TextAsset.h"
+#include "engine/core/Log.h"
 #include "publisher/JsonDataManager.h"
 
 namespace ng {

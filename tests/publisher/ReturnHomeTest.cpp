@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ContentFixture.h"
+#include "engine/ContentFixture.h"
 #include "publisher/ReturnHome.h"
 
 namespace ng {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Registry.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
 #include "publisher/CommonConst.h"
 #include "publisher/ComponentSingleton.h"
 #include "publisher/Singleton.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Light.h"
-#include "platform/Material.h"
-#include "platform/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "scares/LightFlicker.h"
 #include "scares/SkyRotator.h"
 #include "support/SimHarness.h"

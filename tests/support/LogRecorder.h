@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace ng::test {
 

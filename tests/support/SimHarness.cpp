@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "app/GameTypes.h"
-#include "platform/EngineSetup.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/SceneLoader.h"
-#include "platform/Template.h"
+#include "engine/app/EngineSetup.h"
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/content/Template.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
 
 namespace ng {
 

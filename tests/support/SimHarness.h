@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Registry.h"
-#include "platform/ScriptedInput.h"
+#include "engine/app/PreferenceStore.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
 
 namespace ng {
 

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/UiDraw.h"
+#include "engine/ui/UiDraw.h"
 
 namespace ng {
 

@@ -1,0 +1,48 @@
+#include "engine/content/AssetFile.h"
+
+#include "engine/content/Registry.h"
+#include "engine/content/Resources.h"
+
+namespace ng {
+
+bool ReadAssetDocument(const std::string& path, ContentValue& root, std::string& error) {
+    std::string text;
+    if (!Resources::ReadText(path, text, error)) return false;
+    std::string parseError;
+    if (!ParseContent(text, root, parseError)) {
+        error = path + ": " + parseError;
+        return false;
+    }
+    if (!root.isObject()) {
+        error = path + ": expected an object";
+        return false;
+    }
+    return true;
+}
+
+void AssetLoadContext::Error(const ContentValue& at, const std::string& message) {
+    errors_.push_back(path_ + ":" + std::to_string(at.line) + ": " + message);
+}
+
+void AssetLoadContext::ResolveObject(const ContentValue& path, std::function<void(SceneObject*)> assign) {
+    Error(path, "scene objects cannot be named in this file");
+    assign(nullptr);
+}
+
+std::shared_ptr<const Template> AssetLoadContext::FindTemplate(const ContentValue& name) {
+    Error(name, "templates cannot be named in this file");
+    return nullptr;
+}
+
+const TypeRegistry& AssetLoadContext::registry() const {
+    static const TypeRegistry empty;
+    return empty;
+}
+
+std::string AssetLoadContext::message() const {
+    std::string all;
+    for (const std::string& e : errors_) all += (all.empty() ? "" : "\n") + e;
+    return all;
+}
+
+}  // namespace ng

@@ -1,0 +1,188 @@
+#include "engine/content/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <typeindex>
+#include <utility>
+
+#include "engine/content/Registry.h"
+
+namespace fs = std::filesystem;
+
+namespace ng {
+namespace {
+
+struct CachedAsset {
+    std::shared_ptr<const void> asset;
+    std::string error;
+};
+
+struct ResourceState {
+    fs::path rootOverride;
+    std::map<std::pair<std::type_index, std::string>, CachedAsset> cache;
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+// True when `inner` is `outer` or lies below it; both canonical.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    auto [outerEnd, innerAt] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+    return outerEnd == outer.end();
+}
+
+// Records read outside a scene: object, component and template references have nothing to name.
+class RecordContext final : public LoadContext {
+  public:
+    RecordContext(std::string_view source, std::vector<std::string>& errors)
+        : source_(source), errors_(errors) {}
+
+    void Error(const ContentValue& at, const std::string& message) override {
+        errors_.push_back(FormatContentError(source_, at.line, {}, fieldPath(), message));
+    }
+    void ResolveObject(const ContentValue& path, std::function<void(SceneObject*)>) override {
+        if (!path.isNull()) Error(path, "scene object references are not allowed here");
+    }
+    std::shared_ptr<const Template> FindTemplate(const ContentValue& name) override {
+        Error(name, "template references are not allowed here");
+        return nullptr;
+    }
+    const TypeRegistry& registry() const override {
+        static const TypeRegistry none;
+        return none;
+    }
+
+  private:
+    std::string source_;
+    std::vector<std::string>& errors_;
+};
+
+}  // namespace
+
+fs::path Resources::ContentRoot() {
+    const ResourceState& s = State();
+    if (!s.rootOverride.empty()) return s.rootOverride;
+    if (const char* env = std::getenv("NG_CONTENT_DIR"); env && *env) return fs::path(env);
+    return fs::path(NG_CONTENT_DIR);
+}
+
+void Resources::SetContentRoot(fs::path root) {
+    State().rootOverride = std::move(root);
+}
+
+bool Resources::Locate(std::string_view path, fs::path& out, std::string& error) {
+    const fs::path relative(path);
+    if (path.empty()) {
+        error = "empty content path";
+        return false;
+    }
+    if (relative.has_root_path()) {
+        error = std::string(path) + ": content paths are relative to the content folder";
+        return false;
+    }
+    for (const fs::path& part : relative)
+        if (part == "..") {
+            error = std::string(path) + ": content paths may not use \"..\"";
+            return false;
+        }
+    std::error_code ec;
+    const fs::path root = fs::canonical(ContentRoot(), ec);
+    if (ec) {
+        error = "content folder " + ContentRoot().string() + " is missing";
+        return false;
+    }
+    const fs::path full = fs::canonical(root / relative, ec);
+    if (ec) {
+        error = std::string(path) + ": no such file in the content folder";
+        return false;
+    }
+    if (!IsWithin(full, root)) {
+        error = std::string(path) + ": leads outside the content folder";
+        return false;
+    }
+    out = full;
+    return true;
+}
+
+bool Resources::ReadText(std::string_view path, std::string& out, std::string& error) {
+    fs::path full;
+    if (!Locate(path, full, error)) return false;
+    std::ifstream in(full, std::ios::binary);
+    if (!fs::is_regular_file(full) || !in) {
+        error = std::string(path) + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = std::move(text).str();
+    return true;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view suffix) {
+    std::vector<std::string> found;
+    fs::path start;
+    std::string ignored;
+    if (!Locate(folder.empty() ? "." : folder, start, ignored)) return found;
+    const fs::path root = fs::canonical(ContentRoot());
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(start, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        std::string relative = it->path().lexically_relative(root).generic_string();
+        if (relative.ends_with(suffix)) found.push_back(std::move(relative));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::shared_ptr<const void> Resources::LoadErased(const std::type_info& type, const std::string& path,
+                                                  const ErasedLoader& load, std::string& error) {
+    auto& cache = State().cache;
+    const auto key = std::make_pair(std::type_index(type), path);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        CachedAsset entry;
+        entry.asset = load(path, entry.error);
+        if (!entry.asset && entry.error.empty()) entry.error = path + ": could not be loaded";
+        it = cache.emplace(key, std::move(entry)).first;
+    }
+    error = it->second.error;
+    return it->second.asset;
+}
+
+void Resources::ClearCache() {
+    State().cache.clear();
+}
+
+bool Resources::ReadRecordErased(std::string_view text, std::string_view source,
+                                 std::vector<std::string>& errors,
+                                 const std::function<void(const ContentValue&, LoadContext&)>& read) {
+    ContentValue document;
+    ContentSyntaxError syntax;
+    if (!ParseContent(text, document, syntax)) {
+        errors.push_back(FormatContentError(source, syntax.line, {}, {}, syntax.what));
+        return false;
+    }
+    const std::size_t before = errors.size();
+    RecordContext ctx(source, errors);
+    read(document, ctx);
+    return errors.size() == before;
+}
+
+bool Resources::ReadDocument(std::string_view path, std::string& error,
+                             const std::function<void(const ContentValue&, LoadContext&)>& read) {
+    std::string text;
+    if (!ReadText(path, text, error)) return false;
+    std::vector<std::string> errors;
+    if (ReadRecordErased(text, path, errors, read)) return true;
+    error.clear();
+    for (const std::string& line : errors) error += (error.empty() ? "" : "\n") + line;
+    return false;
+}
+
+}  // namespace ng

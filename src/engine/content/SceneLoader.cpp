@@ -1,0 +1,134 @@
+#include "engine/content/SceneLoader.h"
+
+#include "engine/content/Resources.h"
+#include "engine/content/SceneBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace ng {
+namespace {
+
+std::string ScenePath(const std::string& name) {
+    return "scenes/" + name + ".json";
+}
+
+// A top-level object marked "keep" that survived the previous load is not built again.
+SceneObject* SurvivingKeptRoot(const Scene& scene, const ContentValue& description) {
+    const ContentValue* keep = description.Find("keep");
+    const ContentValue* name = description.Find("name");
+    if (!keep || !keep->isBool() || !keep->boolean || !name || !name->isString()) return nullptr;
+    for (SceneObject* root : scene.roots())
+        if (root->keptAcrossLoads() && !root->destroying() && root->name() == name->string) return root;
+    return nullptr;
+}
+
+// Builds the scene text; with `activate` the result stays and comes alive, otherwise (or on any
+// error) it is removed again.
+bool BuildScene(Scene& scene, std::string_view text, std::string_view source, bool activate,
+                std::vector<std::string>& errors) {
+    ContentValue document;
+    ContentSyntaxError syntax;
+    if (!ParseContent(text, document, syntax)) {
+        errors.push_back(FormatContentError(source, syntax.line, {}, {}, syntax.what));
+        return false;
+    }
+    SceneBuilder builder(scene, std::string(source));
+    builder.AllowKeep();
+    {
+        Scene::BuildScope building(scene);
+        const ContentValue* objects = nullptr;
+        if (!document.isObject()) {
+            builder.Error(document, "a scene file holds an object with \"objects\"");
+        } else {
+            for (const ContentMember& m : document.members)
+                if (m.key == "objects")
+                    objects = &m.value;
+                else
+                    ReportUnknownField(m.value, m.key, builder);
+            if (!objects) builder.Error(document, "a scene file needs \"objects\"");
+        }
+        if (objects && !objects->isArray()) {
+            FieldScope field(builder, "objects");
+            builder.Error(*objects, "expected a list of objects, found " + std::string(objects->KindName()));
+        } else if (objects) {
+            for (const ContentValue& description : objects->items) {
+                if (SceneObject* kept = SurvivingKeptRoot(scene, description))
+                    builder.AddExisting(*kept);
+                else
+                    builder.BuildObject(description, nullptr);
+            }
+        }
+        builder.ResolveReferences();
+        if (!activate || builder.failed()) builder.Discard();
+    }
+    const std::vector<std::string> found = builder.errors();
+    errors.insert(errors.end(), found.begin(), found.end());
+    if (!activate || builder.failed()) return !builder.failed();
+
+    for (SceneObject* root : builder.keptRoots()) scene.KeepAcrossLoads(root);
+    scene.Activate(builder.builtRoots());
+    return true;
+}
+
+bool LoadAndLog(Scene& scene, std::string_view text, std::string_view source,
+                std::vector<std::string>* errors) {
+    std::vector<std::string> found;
+    const bool loaded = BuildScene(scene, text, source, true, found);
+    for (const std::string& e : found) Log::Error(e);
+    if (errors) errors->insert(errors->end(), found.begin(), found.end());
+    return loaded;
+}
+
+}  // namespace
+
+bool LoadSceneText(Scene& scene, std::string_view text, std::string_view source,
+                   std::vector<std::string>* errors) {
+    return LoadAndLog(scene, text, source, errors);
+}
+
+bool LoadSceneFile(Scene& scene, const std::string& name, std::vector<std::string>* errors) {
+    std::string text, error;
+    if (!Resources::ReadText(ScenePath(name), text, error)) {
+        Log::Error("No scene \"" + name + "\": " + error);
+        if (errors) errors->push_back(error);
+        return false;
+    }
+    return LoadAndLog(scene, text, ScenePath(name), errors);
+}
+
+bool CheckSceneFile(Scene& scene, const std::string& name, std::vector<std::string>& errors) {
+    std::string text, error;
+    if (!Resources::ReadText(ScenePath(name), text, error)) {
+        errors.push_back(error);
+        return false;
+    }
+    return BuildScene(scene, text, ScenePath(name), false, errors);
+}
+
+std::vector<std::string> ReadSceneList(std::vector<std::string>& errors) {
+    struct SceneList {
+        std::vector<std::string> scenes;
+        static void Describe(RecordFields<SceneList>& f) { f("scenes", &SceneList::scenes); }
+    };
+    const std::string source = "scenes/list.json";
+    SceneList list;
+    if (!Resources::ReadRecord(source, list, errors)) return {};
+    // A missing file is reported but keeps its place, so the indices of the others hold.
+    for (const std::string& name : list.scenes) {
+        std::filesystem::path ignored;
+        std::string error;
+        if (!Resources::Locate(ScenePath(name), ignored, error)) errors.push_back(source + ": " + error);
+    }
+    return list.scenes;
+}
+
+void InstallContentLoader(Engine& engine) {
+    std::vector<std::string> errors;
+    std::vector<std::string> scenes = ReadSceneList(errors);
+    for (const std::string& e : errors) Log::Error(e);
+    engine.SetSceneLoader([](Scene& scene, const std::string& name) { return LoadSceneFile(scene, name); },
+                          std::move(scenes));
+}
+
+}  // namespace ng

@@ -1,0 +1,42 @@
+#include "engine/geometry/ImageFile.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+namespace ng {
+
+bool WritePng(const std::string& path, const Image& image, std::string& error) {
+    const int channels = image.format == Image::Format::R8 ? 1 : 4;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < std::size_t(image.width) * image.height * channels) {
+        error = "the image is empty";
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), image.width, image.height, channels, image.pixels.data(),
+                        image.width * channels)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool ReadPng(const std::string& path, Image& image, std::string& error) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        error = path + ": " + stbi_failure_reason();
+        return false;
+    }
+    image.width = width;
+    image.height = height;
+    image.format = Image::Format::RGBA8;
+    image.pixels.assign(pixels, pixels + std::size_t(width) * height * 4);
+    ++image.revision;
+    stbi_image_free(pixels);
+    return true;
+}
+
+}  // namespace ng

@@ -1,0 +1,210 @@
+#pragma once
+// The Bullet side of the physics world, shared by the physics sources of the platform. No
+// public header includes this.
+//
+// Every Bullet collision object carries a PhysicsEntry as its user pointer:
+// - a BodyEntry per simulated RigidBody: one btRigidBody whose shape is its solid colliders
+//   (the single collider's own shape, or a compound of them);
+// - a ColliderEntry per collider: either a part of its body's shape, or standalone with its own
+//   collision object (static colliders, triggers, which follow their body as kinematic
+//   objects, and character movers).
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace ng {
+
+inline btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+
+struct BodyEntry;
+
+struct PhysicsEntry {
+    bool isBody = false;
+    int layer = 0;  // as the broadphase filter last saw it
+};
+
+struct ColliderEntry : PhysicsEntry {
+    Collider* collider = nullptr;
+    std::uint64_t id = 0;
+    bool trigger = false;  // as built
+    bool mover = false;
+    bool toldHull = false;      // the error about a moving triangle surface was logged
+    BodyEntry* body = nullptr;  // the body it moves with
+    int part = -1;              // index among the body's parts when it is part of the body's shape
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btStridingMeshInterface> triangles;  // storage of a triangle surface
+    std::vector<btVector3> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btCollisionObject> object;        // standalone colliders only
+    btTransform offset = btTransform::getIdentity();  // relative to the object's unscaled frame
+    glm::mat4 world{0.0f};                            // the object's world matrix when placed
+    glm::vec3 scale{1.0f};                            // its scale when the shape was built
+    std::vector<const Transform*> ancestry;           // parents when last attached
+};
+
+struct BodyEntry : PhysicsEntry {
+    RigidBody* body = nullptr;
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
+    std::vector<ColliderEntry*> parts;   // solid colliders, in the compound's child order
+    std::vector<ColliderEntry*> riders;  // triggers that follow the body
+    bool inWorld = false;
+    glm::mat4 world{0.0f};  // the object's world matrix as the simulation last wrote or read it
+    glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
+    glm::quat previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};
+    glm::vec3 velocityBeforeStep{0.0f};
+    bool hasTargetPosition = false, hasTargetRotation = false;
+    glm::vec3 targetPosition{0.0f};
+    glm::quat targetRotation{1, 0, 0, 0};
+
+    bool dynamic() const { return !body->isKinematic(); }
+};
+
+inline PhysicsEntry* EntryOf(const btCollisionObject* object) {
+    return static_cast<PhysicsEntry*>(object->getUserPointer());
+}
+inline BodyEntry* BodyOf(PhysicsEntry* entry) {
+    return entry->isBody ? static_cast<BodyEntry*>(entry) : static_cast<ColliderEntry*>(entry)->body;
+}
+
+// Decides which broadphase pairs exist: Bullet's group test, the layer matrix, and never two
+// pieces of one body.
+struct LayerFilter : btOverlapFilterCallback {
+    const std::array<LayerMask, 32>* matrix = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+// A contact between two colliders found by the last step; low/high are their physics ids. The
+// owners are the objects of the bodies the colliders belong to, when those are other objects:
+// they hear about the contact too.
+struct ContactPair {
+    std::uint64_t low = 0, high = 0;
+    Ref<Collider> lowCollider, highCollider;
+    Ref<SceneObject> lowOwner, highOwner;
+    glm::vec3 point{0.0f};
+    glm::vec3 normalTowardLow{0.0f};
+    glm::vec3 lowVelocity{0.0f}, highVelocity{0.0f};
+    bool operator<(const ContactPair& o) const { return low != o.low ? low < o.low : high < o.high; }
+    bool operator==(const ContactPair& o) const { return low == o.low && high == o.high; }
+};
+
+// One contact point of the last step, before pairs are merged.
+struct ContactCandidate {
+    std::uint64_t low = 0, high = 0;
+    ColliderEntry* lowEntry = nullptr;
+    ColliderEntry* highEntry = nullptr;
+    float depth = 0.0f;
+    glm::vec3 point{0.0f};
+    glm::vec3 normalTowardLow{0.0f};
+};
+
+enum class ContactEvent { TriggerExit, TriggerEntry, TriggerStay, CollisionEntry };
+
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, about 4 MB
+// that are all touched at start; a kiosk has a few hundred pairs, and Bullet allocates past a
+// full pool.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
+struct PhysicsWorldImpl {
+    PhysicsWorldImpl();
+    ~PhysicsWorldImpl();
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    LayerFilter filter;
+    std::array<LayerMask, 32> matrix;
+    bool matrixChanged = false;
+    float dampingStep = 0.0f;  // the step length the bodies' damping was worked out for
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::uint64_t nextColliderId = 1;
+
+    std::vector<ContactPair> triggerPairs, touchPairs;  // sorted
+    std::vector<ContactCandidate> foundTriggers, foundTouches;
+    struct PendingEvent {
+        ContactEvent event;
+        ContactPair pair;
+    };
+    std::vector<PendingEvent> events;
+    bool delivering = false;
+
+    // Membership, called by the components.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Rebuild(Collider& collider);
+    void Register(RigidBody& body);
+    void Unregister(RigidBody& body);
+    void ApplySettings(BodyEntry& body);
+
+    // The step.
+    void Step(float dt);
+    void SyncFromScene();
+    void WriteBack();
+    void GatherContacts();
+    void DeliverContacts();
+    void DeliverPending();
+    void Deliver(ContactEvent event, const ContactPair& pair);
+    ContactPair MakePair(const ContactCandidate& candidate) const;
+
+    // Internals.
+    BodyEntry* NearestBody(const Collider& collider) const;
+    void Attach(ColliderEntry& entry, BodyEntry* body);
+    void Link(ColliderEntry& entry, BodyEntry* body);
+    void Detach(ColliderEntry& entry);
+    void BuildShape(ColliderEntry& entry);
+    void AddStandalone(ColliderEntry& entry);
+    void RemoveStandalone(ColliderEntry& entry);
+    void PlaceStandalone(ColliderEntry& entry);
+    void RebuildBody(BodyEntry& body);
+    void AddToWorld(BodyEntry& body);
+    void RemoveFromWorld(BodyEntry& body);
+    void Refilter(PhysicsEntry& entry);
+    void WakeAround(const btCollisionObject& object);
+    void EndContactsOf(ColliderEntry& entry);
+    // The collider a hit on `object` names, from the shape part and index Bullet reports with it
+    // and the hit point in the world.
+    ColliderEntry* Resolve(const btCollisionObject* object, int shapePart, int index,
+                           const btVector3& point) const;
+    btTransform PartTransform(const ColliderEntry& part, const BodyEntry& body) const;
+    bool Collides(const PhysicsEntry& a, const PhysicsEntry& b) const {
+        return (matrix[a.layer] & LayerBit(b.layer)) != 0;
+    }
+};
+
+// The rigid (unscaled) world frame of a transform.
+btTransform RigidFrame(const Transform& transform);
+
+}  // namespace ng

@@ -1,0 +1,259 @@
+// Contacts: what the last step found, compared with the step before, delivered as calls.
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/bullet/PhysicsBullet.h"
+
+namespace ng {
+namespace {
+
+// Solid colliders closer than this count as touching (Bullet keeps contact points a little
+// beyond contact); triggers need a real overlap.
+constexpr float kTouchDistance = 0.01f;
+
+bool Moves(const ColliderEntry& e) {
+    return e.body && e.body->dynamic() && !e.trigger;
+}
+
+glm::vec3 VelocityOf(const ColliderEntry& e) {
+    if (e.body) return e.body->velocityBeforeStep;
+    if (e.mover) return static_cast<const CharacterMover*>(e.collider)->velocity();
+    return glm::vec3(0.0f);
+}
+
+SceneObject* OwnerOf(const ColliderEntry& e) {
+    if (!e.body) return nullptr;
+    SceneObject* owner = &e.body->body->object();
+    return owner == &e.collider->object() ? nullptr : owner;
+}
+
+// Sorts by pair, the deepest point of each pair first, and keeps one per pair.
+void Merge(std::vector<ContactCandidate>& found) {
+    std::sort(found.begin(), found.end(), [](const ContactCandidate& a, const ContactCandidate& b) {
+        if (a.low != b.low) return a.low < b.low;
+        if (a.high != b.high) return a.high < b.high;
+        return a.depth > b.depth;
+    });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const ContactCandidate& a, const ContactCandidate& b) {
+                                return a.low == b.low && a.high == b.high;
+                            }),
+                found.end());
+}
+
+// The point of triangle abc nearest to p (the regions of "Real-Time Collision Detection" 5.1.5).
+btVector3 NearestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b, const btVector3& c) {
+    const btVector3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = ab.dot(ap), d2 = ac.dot(ap);
+    if (d1 <= 0.0f && d2 <= 0.0f) return a;
+    const btVector3 bp = p - b;
+    const float d3 = ab.dot(bp), d4 = ac.dot(bp);
+    if (d3 >= 0.0f && d4 <= d3) return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f) return a + ab * (d1 / (d1 - d3));
+    const btVector3 cp = p - c;
+    const float d5 = ab.dot(cp), d6 = ac.dot(cp);
+    if (d6 >= 0.0f && d5 <= d6) return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f) return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0.0f && d4 - d3 >= 0.0f && d5 - d6 >= 0.0f)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float denominator = 1.0f / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+// How far a point in a triangle surface's own space lies from its triangle `index`; infinite when
+// it has no such triangle.
+float DistanceToTriangle(const ColliderEntry& surface, int index, const btVector3& point) {
+    if (index < 0 || std::size_t(index) * 3 + 2 >= surface.indices.size())
+        return std::numeric_limits<float>::infinity();
+    const auto corner = [&](int k) {
+        return surface.vertices[std::size_t(surface.indices[std::size_t(index) * 3 + k])];
+    };
+    return (point - NearestOnTriangle(point, corner(0), corner(1), corner(2))).length();
+}
+
+}  // namespace
+
+ColliderEntry* PhysicsWorldImpl::Resolve(const btCollisionObject* object, int shapePart, int index,
+                                         const btVector3& point) const {
+    PhysicsEntry* entry = EntryOf(object);
+    if (!entry) return nullptr;
+    if (!entry->isBody) return static_cast<ColliderEntry*>(entry);
+    const auto* body = static_cast<const BodyEntry*>(entry);
+    const auto& parts = body->parts;
+    if (parts.empty()) return nullptr;
+    if (!body->compound) return parts[0];
+    // A convex part of the body's compound comes with its index (and no shape part). A triangle
+    // surface among the parts reports its own part and triangle instead, so the surface named
+    // is the one whose triangle of that index the point lies on.
+    if (shapePart < 0) return index >= 0 && index < int(parts.size()) ? parts[std::size_t(index)] : parts[0];
+    const btVector3 inBody = object->getWorldTransform().invXform(point);
+    ColliderEntry* nearest = parts[0];
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i]->triangles) continue;
+        const btVector3 inPart = body->compound->getChildTransform(int(i)).invXform(inBody);
+        const float distance = DistanceToTriangle(*parts[i], index, inPart);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = parts[i];
+        }
+    }
+    return nearest;
+}
+
+void PhysicsWorldImpl::GatherContacts() {
+    foundTriggers.clear();
+    foundTouches.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            ColliderEntry* a = Resolve(m->getBody0(), p.m_partId0, p.m_index0, p.getPositionWorldOnA());
+            ColliderEntry* b = Resolve(m->getBody1(), p.m_partId1, p.m_index1, p.getPositionWorldOnB());
+            if (!a || !b || a == b) continue;
+            const bool trigger = a->trigger || b->trigger;
+            if (p.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+            // A solid contact is news only when something simulated takes part in it.
+            if (!trigger && !Moves(*a) && !Moves(*b)) continue;
+            const bool aLow = a->id < b->id;
+            ContactCandidate c;
+            c.low = aLow ? a->id : b->id;
+            c.high = aLow ? b->id : a->id;
+            c.lowEntry = aLow ? a : b;
+            c.highEntry = aLow ? b : a;
+            c.depth = -p.getDistance();
+            c.point = ToGlm(p.getPositionWorldOnB());
+            // Bullet's normal points from body 1 toward body 0.
+            c.normalTowardLow = ToGlm(aLow ? p.m_normalWorldOnB : -p.m_normalWorldOnB);
+            (trigger ? foundTriggers : foundTouches).push_back(c);
+        }
+    }
+    Merge(foundTriggers);
+    Merge(foundTouches);
+}
+
+ContactPair PhysicsWorldImpl::MakePair(const ContactCandidate& c) const {
+    ContactPair pair;
+    pair.low = c.low;
+    pair.high = c.high;
+    pair.lowCollider = c.lowEntry->collider;
+    pair.highCollider = c.highEntry->collider;
+    pair.lowOwner = OwnerOf(*c.lowEntry);
+    pair.highOwner = OwnerOf(*c.highEntry);
+    pair.point = c.point;
+    pair.normalTowardLow = c.normalTowardLow;
+    pair.lowVelocity = VelocityOf(*c.lowEntry);
+    pair.highVelocity = VelocityOf(*c.highEntry);
+    return pair;
+}
+
+void PhysicsWorldImpl::DeliverContacts() {
+    std::vector<ContactPair> triggersNow;
+    triggersNow.reserve(foundTriggers.size());
+    std::vector<PendingEvent> entriesAndStays;
+    std::size_t old = 0;
+    for (const ContactCandidate& c : foundTriggers) {
+        while (old < triggerPairs.size() &&
+               std::tie(triggerPairs[old].low, triggerPairs[old].high) < std::tie(c.low, c.high))
+            events.push_back({ContactEvent::TriggerExit, triggerPairs[old++]});
+        const bool known =
+            old < triggerPairs.size() && triggerPairs[old].low == c.low && triggerPairs[old].high == c.high;
+        if (known) ++old;
+        triggersNow.push_back(MakePair(c));
+        entriesAndStays.push_back(
+            {known ? ContactEvent::TriggerStay : ContactEvent::TriggerEntry, triggersNow.back()});
+    }
+    while (old < triggerPairs.size()) events.push_back({ContactEvent::TriggerExit, triggerPairs[old++]});
+    events.insert(events.end(), entriesAndStays.begin(), entriesAndStays.end());
+    triggerPairs = std::move(triggersNow);
+
+    std::vector<ContactPair> touchesNow;
+    touchesNow.reserve(foundTouches.size());
+    old = 0;
+    for (const ContactCandidate& c : foundTouches) {
+        while (old < touchPairs.size() &&
+               std::tie(touchPairs[old].low, touchPairs[old].high) < std::tie(c.low, c.high))
+            ++old;
+        const bool known =
+            old < touchPairs.size() && touchPairs[old].low == c.low && touchPairs[old].high == c.high;
+        touchesNow.push_back(MakePair(c));
+        if (!known) events.push_back({ContactEvent::CollisionEntry, touchesNow.back()});
+    }
+    touchPairs = std::move(touchesNow);
+    DeliverPending();
+}
+
+void PhysicsWorldImpl::EndContactsOf(ColliderEntry& entry) {
+    const auto involves = [&](const ContactPair& p) { return p.low == entry.id || p.high == entry.id; };
+    for (const ContactPair& p : triggerPairs)
+        if (involves(p)) events.push_back({ContactEvent::TriggerExit, p});
+    std::erase_if(triggerPairs, involves);
+    std::erase_if(touchPairs, involves);
+}
+
+void PhysicsWorldImpl::DeliverPending() {
+    if (delivering) return;  // the running delivery picks up what was queued
+    delivering = true;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PendingEvent event = events[i];  // calls may queue more events
+        Deliver(event.event, event.pair);
+    }
+    events.clear();
+    delivering = false;
+}
+
+void PhysicsWorldImpl::Deliver(ContactEvent event, const ContactPair& pair) {
+    Collider* low = pair.lowCollider.get();
+    Collider* high = pair.highCollider.get();
+    if (!low || !high) return;
+    if (event != ContactEvent::TriggerExit) {
+        // An earlier call of this delivery may have ended the pair (a collider switched off).
+        const auto& current = event == ContactEvent::CollisionEntry ? touchPairs : triggerPairs;
+        if (!std::binary_search(current.begin(), current.end(), pair)) return;
+    }
+    const auto call = [&](SceneObject* object, Collider& other, bool receiverIsLow) {
+        if (!object || !object->activeInHierarchy() || object->destroying()) return;
+        Collision collision;
+        if (event == ContactEvent::CollisionEntry) {
+            collision.collider = &other;
+            collision.rigidbody = other.attachedRigidBody();
+            collision.object = collision.rigidbody ? &collision.rigidbody->object() : &other.object();
+            collision.point = pair.point;
+            collision.normal = receiverIsLow ? pair.normalTowardLow : -pair.normalTowardLow;
+            collision.relativeVelocity =
+                receiverIsLow ? pair.highVelocity - pair.lowVelocity : pair.lowVelocity - pair.highVelocity;
+        }
+        const auto& components = object->components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (c->destroying()) continue;
+            switch (event) {
+                case ContactEvent::TriggerExit:
+                    c->OnTriggerExit(other);
+                    break;
+                case ContactEvent::TriggerEntry:
+                    c->OnTriggerEntry(other);
+                    break;
+                case ContactEvent::TriggerStay:
+                    c->OnTriggerStay(other);
+                    break;
+                case ContactEvent::CollisionEntry:
+                    c->OnCollisionEntry(collision);
+                    break;
+            }
+        }
+    };
+    call(&low->object(), *high, true);
+    call(pair.lowOwner.get(), *high, true);
+    call(&high->object(), *low, false);
+    call(pair.highOwner.get(), *low, false);
+}
+
+}  // namespace ng

@@ -1,0 +1,132 @@
+#include "engine/render/gl/GlProgram.h"
+
+#include <algorithm>
+
+namespace ng {
+namespace {
+
+std::string InfoLog(GLuint object, bool program) {
+    GLint length = 0;
+    if (program)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(std::max(length, 1), '\0');
+    if (program)
+        glGetProgramInfoLog(object, length, nullptr, log.data());
+    else
+        glGetShaderInfoLog(object, length, nullptr, log.data());
+    log.resize(std::min<std::size_t>(log.find('\0'), log.size()));
+    return log;
+}
+
+GLuint Compile(GLenum stage, const std::string& preamble, const std::string& source, std::string& error) {
+    GLuint shader = glCreateShader(stage);
+    const char* parts[] = {preamble.c_str(), source.c_str()};
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        error = std::string(stage == GL_VERTEX_SHADER ? "vertex stage: " : "fragment stage: ") +
+                InfoLog(shader, false);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_SAMPLER_CUBE ||
+           type == GL_SAMPLER_3D;
+}
+
+}  // namespace
+
+GlProgram::~GlProgram() {
+    if (id_) glDeleteProgram(id_);
+}
+
+std::string GlProgram::Preamble(bool gles) {
+    if (gles)
+        return "#version 300 es\n"
+               "precision highp float;\nprecision highp int;\n"
+               "precision highp sampler2D;\nprecision highp sampler2DShadow;\n"
+               "#define NG_GLES 1\n";
+    return "#version 330 core\n";
+}
+
+bool GlProgram::Build(const ShaderPass& pass, bool gles, std::string& error) {
+    const std::string preamble = Preamble(gles);
+    GLuint vs = Compile(GL_VERTEX_SHADER, preamble, pass.vertexSource, error);
+    if (!vs) return false;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, preamble, pass.fragmentSource, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        error = "link: " + InfoLog(program, true);
+        glDeleteProgram(program);
+        return false;
+    }
+    if (id_) glDeleteProgram(id_);
+    id_ = program;
+    uniforms_.clear();
+
+    GLuint frameBlock = glGetUniformBlockIndex(program, "FrameData");
+    if (frameBlock != GL_INVALID_INDEX) glUniformBlockBinding(program, frameBlock, kFrameBlockBinding);
+
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    glUseProgram(program);
+    GLint nextUnit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        GLuint index = GLuint(i);
+        GLint blockIndex = -1;
+        glGetActiveUniformsiv(program, 1, &index, GL_UNIFORM_BLOCK_INDEX, &blockIndex);
+        if (blockIndex != -1) continue;
+        char name[128];
+        GLsizei length = 0;
+        GlUniform u;
+        glGetActiveUniform(program, index, sizeof(name), &length, &u.arraySize, &u.type, name);
+        std::string uniformName(name, length);
+        if (uniformName.ends_with("[0]")) uniformName.resize(uniformName.size() - 3);
+        u.location = glGetUniformLocation(program, uniformName.c_str());
+        if (u.location < 0) continue;
+        if (uniformName == "ng_ShadowMap") {
+            shadowMap_ = u.location;
+            glUniform1i(u.location, kShadowMapUnit);
+            continue;
+        }
+        if (IsSampler(u.type)) {
+            if (nextUnit >= kMaxMaterialTextures) {
+                error = "more than " + std::to_string(kMaxMaterialTextures) + " textures";
+                return false;
+            }
+            u.textureUnit = nextUnit++;
+            glUniform1i(u.location, u.textureUnit);
+        }
+        u.propertyId = Shader::PropertyToID(uniformName);
+        uniforms_.push_back(u);
+    }
+    std::sort(uniforms_.begin(), uniforms_.end(),
+              [](const GlUniform& a, const GlUniform& b) { return a.propertyId < b.propertyId; });
+    return true;
+}
+
+const GlUniform* GlProgram::Find(int propertyId) const {
+    auto it = std::lower_bound(uniforms_.begin(), uniforms_.end(), propertyId,
+                               [](const GlUniform& u, int id) { return u.propertyId < id; });
+    return it != uniforms_.end() && it->propertyId == propertyId ? &*it : nullptr;
+}
+
+}  // namespace ng

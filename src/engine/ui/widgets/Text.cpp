@@ -1,0 +1,101 @@
+#include "engine/ui/widgets/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiDrawBuilder.h"
+#include "engine/ui/UiRect.h"
+
+namespace ng {
+
+namespace {
+
+bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
+    return a.pixelSize == b.pixelSize && a.alignment == b.alignment && a.wrap == b.wrap &&
+           a.verticalOverflow == b.verticalOverflow && a.lineSpacing == b.lineSpacing && a.box == b.box;
+}
+
+}  // namespace
+
+Font& Text::font() const {
+    return Font::Default();
+}
+
+float Text::CurrentScale() const {
+    const UiRect* r = rect();
+    return r && r->canvas() ? r->canvas()->scaleFactor() : 1.0f;
+}
+
+void Text::Refresh(glm::vec2 box, float scale) {
+    TextLayoutSettings settings;
+    settings.pixelSize = std::max(1, int(std::lround(fontSize * scale)));
+    settings.alignment = alignment;
+    settings.wrap = wrap;
+    settings.verticalOverflow = verticalOverflow;
+    settings.lineSpacing = lineSpacing;
+    settings.box = box;
+    const glm::vec4 baseColor = color * tint;
+    if (valid_ && laidOutText_ == text && laidOutColor_ == baseColor && laidOutRich_ == richText &&
+        SameSettings(laidOutSettings_, settings))
+        return;
+    laidOutText_ = text;
+    laidOutColor_ = baseColor;
+    laidOutRich_ = richText;
+    laidOutSettings_ = settings;
+    const std::u32string codes = DecodeUtf8(text);
+    styled_ = richText ? ParseRichText(codes, baseColor) : PlainStyledText(codes, baseColor);
+    LayOutText(font(), styled_, settings, layout_);
+    valid_ = true;
+}
+
+const TextLayout& Text::layout() {
+    const UiRect* r = rect();
+    const glm::vec4 px = r ? r->pixelRect() : glm::vec4(0.0f);
+    Refresh({px.z, px.w}, CurrentScale());
+    return layout_;
+}
+
+void Text::Build(UiDrawBuilder& builder, float groupAlpha) {
+    const UiRect* r = rect();
+    if (!r) return;
+    const glm::vec4 px = r->pixelRect();
+    Refresh({px.z, px.w}, CurrentScale());
+    builder.AddText(layout_, font().atlas(), {px.x, px.y}, groupAlpha);
+}
+
+float Text::preferredWidth() {
+    const float scale = CurrentScale();
+    TextLayoutSettings settings;
+    settings.pixelSize = std::max(1, int(std::lround(fontSize * scale)));
+    settings.wrap = false;
+    const std::u32string codes = DecodeUtf8(text);
+    TextLayout measured;
+    LayOutText(font(), richText ? ParseRichText(codes, color) : PlainStyledText(codes, color), settings,
+               measured);
+    return measured.extent.x / scale;
+}
+
+float Text::preferredHeight() {
+    const float scale = CurrentScale();
+    const UiRect* r = rect();
+    return PreferredHeightAt(r ? r->size().x : 0.0f, scale);
+}
+
+float Text::PreferredHeightAt(float width, float scale) {
+    const glm::vec4 px = rect() ? rect()->pixelRect() : glm::vec4(0.0f);
+    Refresh({width * scale, px.w}, scale);
+    return layout_.extent.y / scale;
+}
+
+float Text::CaretX(int index) {
+    const TextLayout& l = layout();
+    if (l.chars.empty()) return l.lines.empty() ? 0.0f : l.lines.front().left;
+    if (index <= 0) return l.chars.front().x;
+    if (index >= int(l.chars.size())) return l.chars.back().x + l.chars.back().advance;
+    return l.chars[index].x;
+}
+
+}  // namespace ng

@@ -1,9 +1,0 @@
-#include "platform/Button.h"
-
-namespace ng {
-
-void Button::OnPointerClick(PointerEvent&) {
-    if (IsInteractable()) onClick.Invoke();
-}
-
-}  // namespace ng
