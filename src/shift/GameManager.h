@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/SceneObject.h"
 
 namespace ng {
@@ -14,10 +14,8 @@ namespace ng {
 class Material;
 class Template;
 
-class GameManager : public Component {
+class GameManager : public SceneInstance<GameManager> {
   public:
-    static inline Ref<GameManager> instance;
-
     int currentDay = 0;       // index of the day being played, from 0
     int currentCustomer = 0;  // index of the current customer in the day's list
     LayerMask playerMask = 0;
@@ -32,8 +30,6 @@ class GameManager : public Component {
     // Loose items live under it; thrown items are re-parented to it.
     Ref<SceneObject> currentGrabObjects;
     std::shared_ptr<const Template> grabObjectsTemplate;
-
-    void OnCreate() override { instance = this; }
 };
 
 }  // namespace ng
