@@ -6,6 +6,7 @@
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/ui/InterfaceTypes.h"
 #include "player/PlayerTypes.h"
+#include "postfx/PostfxTypes.h"
 #include "publisher/RegisterPublisherTypes.h"
 #include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
@@ -25,6 +26,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterPlayerTypes(registry);
     RegisterUiTypes(registry);
     RegisterScareTypes(registry);
+    RegisterPostfxTypes(registry);
 }
 
 }  // namespace ng
