@@ -5,6 +5,7 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/ui/InterfaceTypes.h"
+#include "kitchen/KitchenTypes.h"
 #include "player/PlayerTypes.h"
 #include "postfx/PostfxTypes.h"
 #include "publisher/RegisterPublisherTypes.h"
@@ -24,6 +25,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterAudioControlTypes(registry);
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
+    RegisterKitchenTypes(registry);
     RegisterUiTypes(registry);
     RegisterScareTypes(registry);
     RegisterPostfxTypes(registry);
