@@ -21,6 +21,7 @@ bool IsShown(const Ref<SceneObject>& widget) {
 
 void UIController::OnCreate() {
     instance = this;
+    ScreenRequests::SetCurrent(this);
 }
 
 void UIController::SetInteractableInfoText(const std::string& text) {

@@ -4,6 +4,7 @@
 // hides together with the touch controls through the event center.
 #include <string>
 
+#include "core/ScreenRequests.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -12,7 +13,7 @@ namespace ng {
 class SceneObject;
 class Text;
 
-class UIController : public Component {
+class UIController : public Component, public ScreenRequests {
   public:
     static inline Ref<UIController> instance;
 
@@ -26,11 +27,11 @@ class UIController : public Component {
 
     void SetInteractableInfoText(const std::string& text);
     // Acts only when the filled crosshair's visibility differs from `b`; hiding empties the text.
-    void SetInteractableInfoTextActive(bool b);
-    void ForceDisableInteractText();
+    void SetInteractableInfoTextActive(bool b) override;
+    void ForceDisableInteractText() override;
     void SetCrosshairFill(bool b);
     // Also shows or hides the on-screen joystick.
-    void SetCrosshair(bool b);
+    void SetCrosshair(bool b) override;
     // `b`: an object is in hand (drop); `secondB`: it is a sauce bottle (use).
     void SetButtonsHint(bool b, bool secondB);
 };
