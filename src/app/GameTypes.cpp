@@ -5,6 +5,7 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/ui/InterfaceTypes.h"
+#include "kitchen/KitchenTypes.h"
 #include "player/PlayerTypes.h"
 #include "publisher/RegisterPublisherTypes.h"
 #include "scares/ScareTypes.h"
@@ -25,6 +26,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterStoryTypes(registry);
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
+    RegisterKitchenTypes(registry);
     RegisterUiTypes(registry);
     RegisterScareTypes(registry);
 }
