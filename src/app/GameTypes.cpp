@@ -7,6 +7,7 @@
 #include "engine/ui/InterfaceTypes.h"
 #include "kitchen/KitchenTypes.h"
 #include "player/PlayerTypes.h"
+#include "postfx/PostfxTypes.h"
 #include "publisher/RegisterPublisherTypes.h"
 #include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterKitchenTypes(registry);
     RegisterUiTypes(registry);
     RegisterScareTypes(registry);
+    RegisterPostfxTypes(registry);
 }
 
 }  // namespace ng

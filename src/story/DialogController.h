@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
 
@@ -20,7 +21,7 @@ namespace ng {
 
 class Text;
 
-class DialogController : public Component {
+class DialogController : public SceneInstance<DialogController> {
   public:
     // (doneDialogIndex, doneChildDialogIndex, lastText)
     using DialogDoneEvent = ListenerList<int, int, bool>;
@@ -50,7 +51,6 @@ class DialogController : public Component {
         static void Describe(RecordFields<CharacterInfo>& f);
     };
 
-    static inline Ref<DialogController> instance;
     // While set, advance input is ignored (a customer is paying).
     static inline bool blockSkipDialog = false;
 
@@ -62,7 +62,6 @@ class DialogController : public Component {
     std::vector<CharacterInfo> charactersInfo;
     std::vector<DialogObject> allDialogs;
 
-    void OnCreate() override { instance = this; }
     void OnFrame() override;
 
     void StartDialog(int index, bool onlyLastText, bool setSkipFirstTimeTrue);

@@ -9,21 +9,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
 
 namespace ng {
 
-class ReactionController : public Component {
+class ReactionController : public SceneInstance<ReactionController> {
   public:
     using ReactionEvent = ListenerList<std::string>;
 
-    static inline Ref<ReactionController> instance;
 
     ReactionEvent reactionEvent;            // one listener per subscribed reaction object
     Ref<SceneObject> reactionObjectHolder;  // the level's reaction objects, at any depth below
 
-    void OnCreate() override { instance = this; }
     void OnStart() override;
 
     void InvokeReaction(const std::string& reactionId);

@@ -20,7 +20,7 @@ bool IsShown(const Ref<SceneObject>& widget) {
 }  // namespace
 
 void UIController::OnCreate() {
-    instance = this;
+    SceneInstance<UIController>::OnCreate();
     ScreenRequests::SetCurrent(this);
 }
 

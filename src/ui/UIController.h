@@ -5,25 +5,24 @@
 #include <string>
 
 #include "core/ScreenRequests.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 
 namespace ng {
 
 class SceneObject;
 class Text;
 
-class UIController : public Component, public ScreenRequests {
+class UIController : public SceneInstance<UIController>, public ScreenRequests {
   public:
-    static inline Ref<UIController> instance;
+    // Also the screens that the dialog and the story props ask for.
+    void OnCreate() override;
 
     Ref<Text> interactableInfoText;  // the hover text
     Ref<SceneObject> crosshairFill;  // shown together with the hover text
     Ref<SceneObject> crosshair;
     Ref<SceneObject> buttonsHint;  // the drop hint
     Ref<SceneObject> useButton;    // the use hint
-
-    void OnCreate() override;
 
     void SetInteractableInfoText(const std::string& text);
     // Acts only when the filled crosshair's visibility differs from `b`; hiding empties the text.
