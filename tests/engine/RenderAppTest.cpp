@@ -1,8 +1,14 @@
 // The game's process: its flags, the offscreen screenshot, and the window's display settings.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "app/GameTypes.h"
 #include "engine/app/App.h"
@@ -38,6 +44,9 @@ TEST(RenderApp, FlagsAreReadOrRefused) {
         {{"--frames", "ten"}, "not 'ten'"},
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--headless", "--screenshot", "x.png"}, "cannot go with --headless"},
+        {{"--scene", ""}, "--scene needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--seed", "1\nerror: forged"}, "not '1\\nerror: forged'"},
     };
     for (const Bad& b : bad) {
         AppOptions ignored;
@@ -81,6 +90,92 @@ TEST(RenderApp, HeadlessRunsWithoutAWindow) {
     Log::SetEcho(false);
     EXPECT_EQ(RunApp(o, RegisterAllTypes), 1);
     Log::SetEcho(true);
+}
+
+// Sets or unsets environment variables for one test and puts them back afterwards.
+class ScopedEnvironment {
+  public:
+    void Set(const char* name, const char* value) {
+        const char* before = std::getenv(name);
+        saved_.push_back({name, before ? std::optional<std::string>(before) : std::nullopt});
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            it->second ? ::setenv(it->first.c_str(), it->second->c_str(), 1) : ::unsetenv(it->first.c_str());
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(RenderApp, WithoutADisplayOnlyHeadlessAndScreenshotRuns) {
+    ScopedEnvironment env;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) env.Set(name, nullptr);
+    AppOptions windowed, headless, screenshot;
+    headless.headless = true;
+    screenshot.screenshot = "x.png";
+    std::string error;
+    EXPECT_FALSE(HasDisplay(windowed, error));
+    EXPECT_NE(error.find("run with --headless, or with --screenshot FILE"), std::string::npos) << error;
+    Log::SetEcho(false);
+    EXPECT_EQ(RunApp(windowed, RegisterAllTypes), 2) << "refused before any window opens";
+    Log::SetEcho(true);
+    EXPECT_TRUE(HasDisplay(headless, error));
+    EXPECT_TRUE(HasDisplay(screenshot, error));
+    env.Set("WAYLAND_DISPLAY", "wayland-0");
+    EXPECT_TRUE(HasDisplay(windowed, error));
+}
+
+TEST(RenderApp, OutsideValuesCannotForgeLogLines) {
+    std::vector<std::string> lines;
+    const int id = Log::Subscribe([&](const LogMessage& m) { lines.push_back(m.text); });
+    Log::SetEcho(false);
+    AppOptions o;
+    o.headless = true;
+    o.scene = "kiosk\nerror: forged\x1b[2J";
+    o.frames = 1;
+    EXPECT_EQ(RunApp(o, RegisterAllTypes), 1);
+    Log::Error("two lines\nerror: of one message");
+    Log::SetEcho(true);
+    Log::Unsubscribe(id);
+    ASSERT_GE(lines.size(), 2u);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+        EXPECT_EQ(line.find("\nerror:"), std::string::npos) << "a line of its own: " << line;
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "The scene 'kiosk\\nerror: forged\\x1b[2J' could not be loaded."),
+              lines.end())
+        << testing::PrintToString(lines);
+    EXPECT_EQ(lines.back(), "two lines\n  error: of one message");
+}
+
+TEST(RenderApp, AScreenshotThatCannotBeWrittenWholeLeavesNoFile) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ng-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    Image image;
+    image.width = image.height = 256;
+    image.pixels.resize(256 * 256 * 4);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = std::uint8_t(i * 2654435761u >> 13);
+    // A disk that fills after 4 KiB: the process may write no larger file.
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    const bool written = WritePng((folder / "shot.png").string(), image, error);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "neither the file nor its temporary stays";
+    EXPECT_TRUE(WritePng((folder / "shot.png").string(), image, error)) << error;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(RenderApp, WindowResolutionAndSync) {

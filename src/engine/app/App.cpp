@@ -46,7 +46,7 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&](std::string& v) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = flag + " needs a value";
                 return false;
             }
@@ -65,19 +65,19 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
         } else if (flag == "--frames") {
             if (!value(v)) return false;
             if (!ParseNumber(v, out.frames) || out.frames < 1) {
-                error = "--frames needs a whole number of at least 1, not '" + v + "'";
+                error = "--frames needs a whole number of at least 1, not '" + EscapeControl(v) + "'";
                 return false;
             }
         } else if (flag == "--seed") {
             std::uint32_t seed = 0;
             if (!value(v)) return false;
             if (!ParseNumber(v, seed)) {
-                error = "--seed needs a whole number, not '" + v + "'";
+                error = "--seed needs a whole number, not '" + EscapeControl(v) + "'";
                 return false;
             }
             out.seed = seed;
         } else {
-            error = "unknown flag '" + flag + "'";
+            error = "unknown flag '" + EscapeControl(flag) + "'";
             return false;
         }
     }
@@ -88,8 +88,30 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
     return true;
 }
 
+bool HasDisplay(const AppOptions& options, std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without one SDL would fall back to its offscreen driver: a game nobody sees, at full speed.
+    const bool display =
+        std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    if (!display && !options.headless && options.screenshot.empty()) {
+        error =
+            "no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are all unset): run with --headless, "
+            "or with --screenshot FILE to draw offscreen";
+        return false;
+    }
+#else
+    (void)options;
+    (void)error;
+#endif
+    return true;
+}
+
 int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& registerTypes) {
     const bool screenshot = !options.screenshot.empty();
+    if (std::string error; !HasDisplay(options, error)) {
+        Log::Error(error);
+        return 2;
+    }
     // A screenshot needs no display: SDL's offscreen driver, unless the caller chose a driver.
     if (screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (options.seed) Random::Seed(*options.seed);
@@ -137,7 +159,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             if (!list.empty()) scene = list.front();
         }
         if (scene.empty() || !engine.LoadSceneNow(scene)) {
-            Log::Error("The scene '" + scene + "' could not be loaded.");
+            Log::Error("The scene '" + EscapeControl(scene) + "' could not be loaded.");
             status = 1;
         }
 

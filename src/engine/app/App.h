@@ -32,6 +32,9 @@ struct AppOptions {
 // False with the reason for an unknown flag or a bad value.
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
 
+// False (with what to do instead) when a window is wanted but the desktop has no display.
+bool HasDisplay(const AppOptions& options, std::string& error);
+
 // Runs the game until it ends; the exit status of the process.
 int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& registerTypes);
 

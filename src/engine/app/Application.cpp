@@ -48,7 +48,7 @@ bool IsWebAddress(std::string_view address) {
 
 bool Application::OpenURL(std::string_view address) {
     if (!IsWebAddress(address)) {
-        Log::Error("OpenURL refused \"" + std::string(address) +
+        Log::Error("OpenURL refused \"" + EscapeControl(address) +
                    "\": only http:// and https:// addresses are opened.");
         return false;
     }
@@ -57,7 +57,7 @@ bool Application::OpenURL(std::string_view address) {
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ)) {
-        Log::Error("OpenURL could not start " + program + ": " + std::strerror(error));
+        Log::Error("OpenURL could not start " + EscapeControl(program) + ": " + std::strerror(error));
         return false;
     }
     // The browser may outlive this call by far; a waiting thread collects its exit status.

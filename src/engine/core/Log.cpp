@@ -23,7 +23,53 @@ LogState& State() {
     return state;
 }
 
+void AppendEscaped(std::string& out, char c) {
+    static const char kHex[] = "0123456789abcdef";
+    if (c == '\n')
+        out += "\\n";
+    else if (c == '\t')
+        out += "\\t";
+    else if (c == '\r')
+        out += "\\r";
+    else {
+        out += "\\x";
+        out += kHex[(unsigned char)c >> 4];
+        out += kHex[(unsigned char)c & 15];
+    }
+}
+
+bool IsControl(char c) {
+    return (unsigned char)c < 0x20 || c == 0x7f;
+}
+
+// Later lines indented, every other control byte escaped.
+std::string SafeMessage(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n')
+            out += "\n  ";
+        else if (IsControl(c))
+            AppendEscaped(out, c);
+        else
+            out += c;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string EscapeControl(std::string_view outside) {
+    std::string out;
+    out.reserve(outside.size());
+    for (char c : outside) {
+        if (IsControl(c))
+            AppendEscaped(out, c);
+        else
+            out += c;
+    }
+    return out;
+}
 
 void Log::Info(std::string_view text, const SceneObject* context) {
     Write(LogLevel::Info, text, context);
@@ -48,7 +94,7 @@ void Log::SetEcho(bool echo) {
 }
 
 void Log::Write(LogLevel level, std::string_view text, const SceneObject* context) {
-    LogMessage message{level, std::string(text), context ? context->name() : std::string()};
+    LogMessage message{level, SafeMessage(text), context ? EscapeControl(context->name()) : std::string()};
     LogState& s = State();
     if (s.echo) {
         const char* prefix = level == LogLevel::Error ? "error: " : "";

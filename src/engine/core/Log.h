@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: plain and error-level lines, echoed to stderr and handed to subscribers
 // (the developer console shows every line). Colour markup such as <color=green> stays in the text.
+// A message may span lines (a file's errors): its later lines are indented, and any other control
+// byte is escaped, so no text inside a message reads as a line of its own.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,11 @@
 namespace ng {
 
 class SceneObject;
+
+// A value that came from outside (a flag, an address, authored text) as it may appear inside a
+// log line: control bytes, newlines included, become \n, \t or \xNN, so the value can never
+// end the line or start a forged one.
+std::string EscapeControl(std::string_view outside);
 
 enum class LogLevel { Info, Error };
 

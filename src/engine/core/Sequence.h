@@ -89,12 +89,14 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}  // clang 14 has no WaitSeconds(x) for aggregates
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
 struct WaitRealSeconds {
+    explicit WaitRealSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const noexcept;

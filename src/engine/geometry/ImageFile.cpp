@@ -1,5 +1,12 @@
 #include "engine/geometry/ImageFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #define STB_IMAGE_IMPLEMENTATION
@@ -7,6 +14,39 @@
 #include <stb_image.h>
 
 namespace ng {
+namespace {
+
+// Written under a temporary name beside the file and renamed over it only once every byte is on
+// disk, so a full disk leaves no truncated file behind, only an error.
+bool WriteWholeFile(const std::string& path, const unsigned char* bytes, std::size_t size,
+                    std::string& error) {
+    const std::string temporary = path + ".part-" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    errno = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    int cause = done == size ? 0 : errno ? errno : ENOSPC;  // a short write without errno: the disk is full
+    if (cause == 0 && ::fsync(fd) != 0) cause = errno;
+    if (::close(fd) != 0 && cause == 0) cause = errno;
+    if (cause == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) cause = errno;
+    if (cause != 0) {
+        ::unlink(temporary.c_str());
+        error = "cannot write " + path + ": " + std::strerror(cause);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool WritePng(const std::string& path, const Image& image, std::string& error) {
     const int channels = image.format == Image::Format::R8 ? 1 : 4;
@@ -15,12 +55,16 @@ bool WritePng(const std::string& path, const Image& image, std::string& error) {
         error = "the image is empty";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, channels, image.pixels.data(),
-                        image.width * channels)) {
-        error = "cannot write " + path;
+    int size = 0;
+    unsigned char* png = stbi_write_png_to_mem(image.pixels.data(), image.width * channels, image.width,
+                                               image.height, channels, &size);
+    if (!png) {
+        error = "cannot encode " + path;
         return false;
     }
-    return true;
+    const bool written = WriteWholeFile(path, png, std::size_t(size), error);
+    std::free(png);
+    return written;
 }
 
 bool ReadPng(const std::string& path, Image& image, std::string& error) {

@@ -1,0 +1,9 @@
+// Material files, read and built through the asset cache as a scene field would.
+#include "FuzzContent.h"
+#include "engine/render/Material.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ng::fuzz::WriteInput("materials/fuzz.json", data, size);
+    ng::Resources::Load<ng::Material>("materials/fuzz.json");
+    return 0;
+}
