@@ -1,6 +1,7 @@
 #include "engine/app/PreferenceStore.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -162,25 +164,47 @@ TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideAndReplaced) {
             EXPECT_EQ(store.GetInt("currentDay", -1), c.keptDay);
             EXPECT_EQ(store.GetFloat("volumePref", 1.0f), 1.0f);
             EXPECT_EQ(ReadText(path() + ".bad"), c.content);
-            store.EndFrame();  // the next frame end rewrites the file with what was kept
+            // Killed before its first frame ends: the repair is on disk already.
+            log.Clear();
+            PreferenceStore reopened(path());
+            EXPECT_EQ(log.errorCount(), 0);
+            EXPECT_EQ(reopened.GetInt("currentDay", -1), c.keptDay);
         }
-        log.Clear();
-        PreferenceStore reopened(path());
-        EXPECT_EQ(log.errorCount(), 0);
-        EXPECT_EQ(reopened.GetInt("currentDay", -1), c.keptDay);
         fs::remove_all(dir_ / "nightgrill");
     }
 }
 
-TEST_F(PreferenceStoreTest, UnreadableFileIsSetAside) {
-    fs::create_directories(path());  // a folder where the file should be cannot be read as one
-    test::LogRecorder log;
-    PreferenceStore store(path());
-    EXPECT_TRUE(log.HasError("cannot be read"));
-    EXPECT_TRUE(fs::is_directory(path() + ".bad"));
-    store.SetInt("currentDay", 1);
-    EXPECT_TRUE(store.Flush());
-    EXPECT_EQ(PreferenceStore(path()).GetInt("currentDay"), 1);
+TEST_F(PreferenceStoreTest, WhatIsNotARegularFileIsMovedAsideUnreadAndNothingIsDeleted) {
+    const fs::path folder = fs::path(path()).parent_path();
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(path()); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0); }},          // opening it would wait
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path()); }},  // reading it never ends
+        {"10 MB of [", [&] { WriteText(path(), std::string(10 * 1024 * 1024, '[')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(folder);
+        // An earlier ".bad" folder with a file in it: it must survive, the new one takes a fresh name.
+        fs::create_directories(path() + ".bad");
+        WriteText(path() + ".bad/keep.txt", "mine");
+        c.make();
+        test::LogRecorder log;
+        {
+            PreferenceStore store(path());
+            EXPECT_TRUE(log.HasError("is damaged"));
+            EXPECT_TRUE(log.HasError(path() + ".bad.1"));
+            store.SetInt("currentDay", 1);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_EQ(ReadText(path() + ".bad/keep.txt"), "mine");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path() + ".bad.1")));
+        EXPECT_EQ(PreferenceStore(path()).GetInt("currentDay"), 1);
+        fs::remove_all(folder);
+    }
 }
 
 TEST_F(PreferenceStoreTest, FailedWriteIsReportedOnceAndRetried) {

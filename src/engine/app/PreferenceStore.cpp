@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,26 +65,63 @@ void RemoveStaleTemporaries(const fs::path& path) {
     }
 }
 
-// Reads a whole file; false with errno set when it cannot be read. A missing file is errno ENOENT.
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+constexpr std::size_t kMaxFileBytes = 64 * 1024;  // a few hundred keys fill a tenth of it
+
+enum class FileRead { Read, Missing, NotRegular, TooLarge, Failed };
+
+// Reads the whole file if it is a regular one of at most kMaxFileBytes. It is opened without
+// waiting and checked on the open descriptor: a FIFO or a device in its place is never read.
+FileRead ReadPreferenceFile(const std::string& path, std::string& text, std::string& failure) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return FileRead::Missing;
+        failure = ErrnoText();
+        return FileRead::Failed;
+    }
+    struct stat info {};
+    FileRead result = FileRead::Read;
+    if (::fstat(fd, &info) != 0) {
+        failure = ErrnoText();
+        result = FileRead::Failed;
+    } else if (!S_ISREG(info.st_mode)) {
+        result = FileRead::NotRegular;
+    } else if (std::size_t(info.st_size) > kMaxFileBytes) {
+        result = FileRead::TooLarge;
+    }
     char buffer[4096];
-    for (;;) {
+    while (result == FileRead::Read) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             text.append(buffer, std::size_t(n));
+            if (text.size() > kMaxFileBytes) result = FileRead::TooLarge;  // it grew while read
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return false;
+            failure = ErrnoText();
+            result = FileRead::Failed;
         }
     }
     ::close(fd);
-    return true;
+    return result;
+}
+
+// Gives the damaged file a fresh name, "<file>.bad", "<file>.bad.1", ..., never one that exists.
+// A regular file gets the new name as a second link, so it stays in place until the repaired
+// file is renamed over it: a crash in between loses neither. Anything else is renamed.
+bool SetAside(const std::string& path, bool regular, std::string& aside) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        aside = path + ".bad" + (attempt ? "." + std::to_string(attempt) : std::string());
+        if (regular) {
+            if (::link(path.c_str(), aside.c_str()) == 0) return true;
+            if (errno != EEXIST) return false;
+            continue;
+        }
+        struct stat existing {};
+        if (::lstat(aside.c_str(), &existing) == 0) continue;
+        return errno == ENOENT && ::rename(path.c_str(), aside.c_str()) == 0;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -242,44 +280,64 @@ bool PreferenceStore::WriteFile(const std::string& text) {
 void PreferenceStore::Load() {
     RemoveStaleTemporaries(fs::path(path_));
     std::string text;
+    std::string failure;
     std::string damage;
     std::vector<std::string> badEntries;
-    if (!ReadWholeFile(path_, text)) {
-        if (errno == ENOENT || errno == ENOTDIR) return;  // no file yet
-        damage = "cannot be read: " + ErrnoText();
-    } else {
-        ContentValue document;
-        std::string syntaxError;
-        if (!ParseContent(text, document, syntaxError)) {
-            damage = "cannot be parsed: " + syntaxError;
-        } else if (!document.isObject()) {
-            damage = "cannot be parsed: it is not a JSON object";
-        } else {
-            // A key written twice keeps its last value.
-            for (const auto& [key, value] : document.members) {
-                if (value.isNumber() && value.integral && value.number >= INT_MIN && value.number <= INT_MAX)
-                    values_.insert_or_assign(key, int(value.number));
-                else if (value.isNumber() && !value.integral && std::abs(value.number) < kFloatOverflow)
-                    values_.insert_or_assign(key, float(value.number));
-                else
-                    badEntries.push_back(key);
+    const FileRead read = ReadPreferenceFile(path_, text, failure);
+    switch (read) {
+        case FileRead::Missing:
+            return;  // no file yet
+        case FileRead::NotRegular:
+            damage = "it is not a regular file";
+            break;
+        case FileRead::TooLarge:
+            damage = "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+            break;
+        case FileRead::Failed:
+            damage = "cannot be read: " + failure;
+            break;
+        case FileRead::Read: {
+            ContentValue document;
+            std::string syntaxError;
+            if (!ParseContent(text, document, syntaxError)) {
+                damage = "cannot be parsed: " + syntaxError;
+            } else if (!document.isObject()) {
+                damage = "cannot be parsed: it is not a JSON object";
+            } else {
+                // A key written twice keeps its last value.
+                for (const auto& [key, value] : document.members) {
+                    if (value.isNumber() && value.integral && value.number >= INT_MIN &&
+                        value.number <= INT_MAX)
+                        values_.insert_or_assign(key, int(value.number));
+                    else if (value.isNumber() && !value.integral && std::abs(value.number) < kFloatOverflow)
+                        values_.insert_or_assign(key, float(value.number));
+                    else
+                        badEntries.push_back(key);
+                }
             }
-        }
-        if (damage.empty() && !badEntries.empty()) {
-            damage = "entries that are not int or float numbers were dropped:";
-            for (const std::string& key : badEntries) damage += " \"" + key + "\"";
+            if (damage.empty() && !badEntries.empty()) {
+                damage = "entries that are not int or float numbers were dropped:";
+                for (const std::string& key : badEntries) damage += " \"" + EscapeControl(key) + "\"";
+            }
+            break;
         }
     }
     if (damage.empty()) return;
 
-    const std::string aside = path_ + ".bad";
-    std::error_code ec;
-    fs::remove_all(aside, ec);
-    fs::rename(path_, aside, ec);
-    Log::Error("Preferences file " + path_ + " is damaged (" + damage + "); " +
-               (ec ? "it could not be moved aside (" + ec.message() + ")" : "it was kept as " + aside) +
+    const bool regular = read == FileRead::Read || read == FileRead::TooLarge;
+    std::string aside;
+    if (!SetAside(path_, regular, aside)) {
+        Log::Error("Preferences file " + path_ + " is damaged (" + damage + ") and could not be set aside (" +
+                   ErrnoText() + "); it is left as it is and nothing will be saved this run.");
+        path_.clear();
+        return;
+    }
+    Log::Error("Preferences file " + path_ + " is damaged (" + damage + "); it was kept as " + aside +
                ". Missing values use their defaults.");
-    dirty_ = true;  // write what was kept, so a crash before the next change keeps it too
+    // The repair is written now, before anything else can end the process: the damaged file is
+    // still in place under its new name, so the values kept from it are safe from here on.
+    dirty_ = regular;
+    Flush();
 }
 
 }  // namespace ng

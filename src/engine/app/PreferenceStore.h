@@ -7,9 +7,12 @@
 // temporary file beside the real one, is synced, renamed over it and the folder synced, so a
 // crash or power loss leaves the old file or the new one, never a broken one.
 //
-// A damaged file (not JSON, truncated, entries that are not numbers) is reported with an error
-// line and moved aside to "<file>.bad"; the values that could be read are kept, everything else
-// falls back to the callers' defaults, and the file is rewritten at the next frame end.
+// A damaged file (not JSON, truncated, entries that are not numbers, larger than 64 KiB) is
+// reported with an error line and kept under a fresh name ("<file>.bad", "<file>.bad.1", ...);
+// the values that could be read are kept and written back at once, before the first frame, and
+// everything else falls back to the callers' defaults. Only regular files are read: a folder, a
+// FIFO or a device in the file's place is moved aside unread. The store never deletes anything
+// but its own temporary files.
 //
 // Each key holds one value of one type. GetFloat reads an integer key as its value; GetInt on a
 // float key returns the default, because a float is never silently truncated. Setting a key
