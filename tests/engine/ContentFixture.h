@@ -44,6 +44,9 @@ struct Note {
     }
 };
 
+// In a namespace of their own: the game has a Grill of its own, in the same test program.
+namespace fixture {
+
 struct Station : Component {
     std::string stationName;
 };
@@ -85,6 +88,10 @@ struct Grill : Station {
     void Say(std::string text) { calls.push_back("Say " + text); }
     void Point(SceneObject* at) { calls.push_back("Point " + std::string(at ? at->name() : "none")); }
 };
+
+}  // namespace fixture
+using fixture::Grill;
+using fixture::Station;
 
 inline void RegisterContentTestTypes(TypeRegistry& registry) {
     registry.Add<Station>("Station").Field("stationName", &Station::stationName);
