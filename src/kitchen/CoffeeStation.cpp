@@ -11,9 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "player/GrabObject.h"
 #include "engine/physics/RigidBody.h"
 #include "kitchen/Cup.h"
+#include "player/GrabObject.h"
 
 namespace ng {
 

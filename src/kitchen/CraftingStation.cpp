@@ -2,11 +2,11 @@
 
 #include "core/ItemId.h"
 #include "engine/core/SceneObject.h"
-#include "player/GrabObject.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "kitchen/Bun.h"
 #include "kitchen/Meat.h"
+#include "player/GrabObject.h"
 
 namespace ng {
 
@@ -51,7 +51,8 @@ void CraftingStation::OnTriggerOrCollision(GrabObject* tempGrabObj) {
             base->SetInteractableName("热狗面包");
             SetBlendShapeWeight(bunMesh, 0, 0.0f);
         }
-        if (const Meat* meat = tempGrabObj->object().GetComponent<Meat>()) bun->meatType = meat->GetMeatType();
+        if (const Meat* meat = tempGrabObj->object().GetComponent<Meat>())
+            bun->meatType = meat->GetMeatType();
         base->GetChildMeshes();
         return;
     }
@@ -68,7 +69,8 @@ void CraftingStation::OnTriggerOrCollision(GrabObject* tempGrabObj) {
     // Lettuce, on either bun once it holds meat; a hot-dog bun shows its own lettuce instead.
     if (id == ItemId::Lettuce && !bun->hasLettuce && hasMeat) {
         bun->hasLettuce = true;
-        if (baseId == ItemId::HotdogBun && bun->lettuceObj) tempGrabObj->SetHelpLettuceObj(bun->lettuceObj.get());
+        if (baseId == ItemId::HotdogBun && bun->lettuceObj)
+            tempGrabObj->SetHelpLettuceObj(bun->lettuceObj.get());
         tempGrabObj->SetOnPlace(place, base, true);
         if (baseId == ItemId::BurgerBun) AddBlendShapeWeight(bunMesh, 1, kBurgerClosedByTopping);
         base->GetChildMeshes();

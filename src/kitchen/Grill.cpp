@@ -3,9 +3,9 @@
 #include "core/ItemId.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "player/GrabObject.h"
 #include "kitchen/Burger.h"
 #include "kitchen/Hotdog.h"
+#include "player/GrabObject.h"
 
 namespace ng {
 

@@ -1,12 +1,12 @@
 #include "kitchen/KitchenTypes.h"
 
 #include "audio/AudioObject.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/animation/Animator.h"
 #include "kitchen/Bun.h"
 #include "kitchen/Burger.h"
 #include "kitchen/CoffeeStation.h"
@@ -95,7 +95,8 @@ void RegisterKitchenTypes(TypeRegistry& registry) {
         .Field("explosionForce", &ExplodeGrabObj::explosionForce)
         .Field("cutParticle", &ExplodeGrabObj::cutParticle);
 
-    registry.Add<GarbageCan, TriggerObject>("GarbageCan").Field("trashAudioObject", &GarbageCan::trashAudioObject);
+    registry.Add<GarbageCan, TriggerObject>("GarbageCan")
+        .Field("trashAudioObject", &GarbageCan::trashAudioObject);
     registry.Add<TrashCan, TriggerObject>("TrashCan");
 
     registry.Add<CoffeeStation, TriggerObject>("CoffeeStation")

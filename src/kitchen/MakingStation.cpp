@@ -4,9 +4,9 @@
 #include "core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "player/GrabObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "player/GrabObject.h"
 
 namespace ng {
 
@@ -35,7 +35,8 @@ void MakingStation::OnTriggerOrCollision(GrabObject* tempGrabObj) {
 }
 
 bool MakingStation::isPosFreeWithID(int index) const {
-    if (index >= int(objectPositions.size()) || objectPositions[std::size_t(index)].grabObjOnPos) return false;
+    if (index >= int(objectPositions.size()) || objectPositions[std::size_t(index)].grabObjOnPos)
+        return false;
     for (int before = 0; before < index; ++before)
         if (!objectPositions[std::size_t(before)].grabObjOnPos) return false;
     return true;
@@ -81,7 +82,8 @@ void MakingStation::MakeHotdog() {
     collider->SetCenter(kHotdogCenter);
 
     for (ObjectPosition& slot : objectPositions)
-        if (GrabObject* part = slot.grabObjOnPos.get()) part->transform().SetParent(&hotdog->transform(), true);
+        if (GrabObject* part = slot.grabObjOnPos.get())
+            part->transform().SetParent(&hotdog->transform(), true);
     Scene& scene = object().scene();
     for (ObjectPosition& slot : objectPositions) {
         GrabObject* part = slot.grabObjOnPos.get();

@@ -15,8 +15,10 @@ void PackageBox::PressVirtual() {
     if (!item) return;
     const glm::vec3 at = spawnPos ? spawnPos->transform().position() : transform().position();
     SceneObject* looseItems = assets->currentGrabObjects.get();
-    SceneObject* copy = Spawn(*item, at, glm::quat(1, 0, 0, 0), looseItems ? &looseItems->transform() : nullptr);
-    if (GrabObject* grabObject = copy ? copy->GetComponent<GrabObject>() : nullptr) grabObject->InstantEquip();
+    SceneObject* copy =
+        Spawn(*item, at, glm::quat(1, 0, 0, 0), looseItems ? &looseItems->transform() : nullptr);
+    if (GrabObject* grabObject = copy ? copy->GetComponent<GrabObject>() : nullptr)
+        grabObject->InstantEquip();
 }
 
 }  // namespace ng

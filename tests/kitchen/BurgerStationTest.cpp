@@ -77,17 +77,33 @@ TEST_F(BurgerStation, EachRuleAcceptsOnlyTheRightPieceInTheRightOrder) {
          true,
          M::Raw,
          35 + 14 + 14},
-        {"burger bun refuses a sausage", ItemId::BurgerBun, {{ItemId::Sausage, false}}, "面包", false, false, M::None, 0},
+        {"burger bun refuses a sausage",
+         ItemId::BurgerBun,
+         {{ItemId::Sausage, false}},
+         "面包",
+         false,
+         false,
+         M::None,
+         0},
         {"hot-dog bun: no patty, no cheese",
          ItemId::HotdogBun,
-         {{ItemId::BurgerPatty, false}, {ItemId::Sausage, true}, {ItemId::CheeseSlice, false}, {ItemId::Lettuce, true}},
+         {{ItemId::BurgerPatty, false},
+          {ItemId::Sausage, true},
+          {ItemId::CheeseSlice, false},
+          {ItemId::Lettuce, true}},
          "热狗面包",
          false,
          true,
          M::Raw,
          0},
-        {"unknown items are ignored", ItemId::BurgerBun, {{11, false}, {20, false}, {ItemId::BurgerBun, false}}, "面包",
-         false, false, M::None, 0},
+        {"unknown items are ignored",
+         ItemId::BurgerBun,
+         {{11, false}, {20, false}, {ItemId::BurgerBun, false}},
+         "面包",
+         false,
+         false,
+         M::None,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,10 +120,12 @@ TEST_F(BurgerStation, EachRuleAcceptsOnlyTheRightPieceInTheRightOrder) {
         EXPECT_EQ(bun->hasCheddar, c.cheese);
         EXPECT_EQ(bun->hasLettuce, c.lettuce);
         EXPECT_EQ(bun->meatType, c.meat);
-        EXPECT_FLOAT_EQ(bun->bunSkinMesh->GetBlendShapeWeight(c.baseId == ItemId::BurgerBun ? 1 : 0), c.closed);
+        EXPECT_FLOAT_EQ(bun->bunSkinMesh->GetBlendShapeWeight(c.baseId == ItemId::BurgerBun ? 1 : 0),
+                        c.closed);
         TakeAway(bun);
         EXPECT_FALSE(station->currentCraftingObj);
-        for (GrabObject* loose : looseItems->GetComponentsInChildren<GrabObject>()) scene.Destroy(&loose->object());
+        for (GrabObject* loose : looseItems->GetComponentsInChildren<GrabObject>())
+            scene.Destroy(&loose->object());
         Step();
     }
 }
@@ -116,7 +134,8 @@ TEST_F(BurgerStation, TheCheeseDrapesAndTheHotDogBunShowsItsOwnLettuce) {
     Bun* burger = Into(MakeBun("Burger", ItemId::BurgerBun, kStation));
     Into(Piece(ItemId::BurgerPatty));
     GrabObject* cheese = Into(Piece(ItemId::CheeseSlice));
-    EXPECT_FLOAT_EQ(cheese->object().GetComponentInChildren<SkinnedMeshRenderer>()->GetBlendShapeWeight(0), 62);
+    EXPECT_FLOAT_EQ(cheese->object().GetComponentInChildren<SkinnedMeshRenderer>()->GetBlendShapeWeight(0),
+                    62);
     EXPECT_GT(burger->allObjectMeshes.size(), 2u) << "the outline takes in the pieces";
     TakeAway(burger);
 

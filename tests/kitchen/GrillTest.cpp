@@ -54,7 +54,8 @@ TEST_F(KitchenGrill, TheHeldPattyDoesNotCookAndTakingItSilencesIt) {
     sim.input().Tap(Key::Q);
     Step();
     ASSERT_EQ(player->getGrabObj(), patty);
-    EXPECT_FALSE(patty->sizzlingSound->isPlaying()) << "no trigger exit for a held item: the press silences it";
+    EXPECT_FALSE(patty->sizzlingSound->isPlaying())
+        << "no trigger exit for a held item: the press silences it";
     const float taken = patty->cookValue;
     // Held low over the grill plate, inside the volume.
     player->grabHolder->transform().SetPosition({0.8f, 0.6f, 0.8f});

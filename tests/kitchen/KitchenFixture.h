@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "core/ItemId.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "core/ItemId.h"
 #include "kitchen/Bun.h"
 #include "kitchen/Burger.h"
 #include "kitchen/Hotdog.h"
@@ -46,7 +46,8 @@ class KitchenFixture : public KioskFixture {
         box->SetTrigger(true);
         return volume->AddComponent<T>();
     }
-    SceneObject* Holder(SceneObject& station, const std::string& name, const glm::vec3& local = glm::vec3(0.0f)) {
+    SceneObject* Holder(SceneObject& station, const std::string& name,
+                        const glm::vec3& local = glm::vec3(0.0f)) {
         return Object(name, local, &station.transform());
     }
 
@@ -65,8 +66,9 @@ class KitchenFixture : public KioskFixture {
         auto* skin = mesh->AddComponent<SkinnedMeshRenderer>();
         skin->mesh = ContentMesh("meshes/burger_bun.json");
         bun->bunSkinMesh = skin;
-        for (auto [field, sauce] : {std::pair{&bun->ketchupObj, "Ketchup"}, std::pair{&bun->mustardObj, "Mustard"},
-                                    std::pair{&bun->lettuceObj, "BunLettuce"}}) {
+        for (auto [field, sauce] :
+             {std::pair{&bun->ketchupObj, "Ketchup"}, std::pair{&bun->mustardObj, "Mustard"},
+              std::pair{&bun->lettuceObj, "BunLettuce"}}) {
             SceneObject* shown = Object(sauce, {0, 0.03f, 0}, &bun->transform());
             shown->SetActive(false);
             *field = shown;

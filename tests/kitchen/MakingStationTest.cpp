@@ -15,7 +15,8 @@ struct HotdogMaking : KitchenFixture {
     HotdogMaking() {
         for (int i = 0; i < 3; ++i) {
             MakingStation::ObjectPosition slot;
-            slot.objectPos = Holder(station->object(), "Slot" + std::to_string(i), {0.1f * float(i - 1), 0, 0});
+            slot.objectPos =
+                Holder(station->object(), "Slot" + std::to_string(i), {0.1f * float(i - 1), 0, 0});
             station->objectPositions.push_back(slot);
         }
         Step();
@@ -35,7 +36,8 @@ TEST_F(HotdogMaking, SlotsFillOnlyInTheirOrder) {
     };
     const Case cases[] = {
         {{ItemId::Sausage, ItemId::HotdogBun, ItemId::BurgerBun}, {false, false, true}},
-        {{ItemId::BurgerBun, ItemId::BurgerBun, ItemId::Sausage, ItemId::HotdogBun}, {true, false, false, true}},
+        {{ItemId::BurgerBun, ItemId::BurgerBun, ItemId::Sausage, ItemId::HotdogBun},
+         {true, false, false, true}},
         {{11, ItemId::CheeseSlice, ItemId::BurgerBun}, {false, false, true}},
     };
     for (const Case& c : cases) {
@@ -79,7 +81,8 @@ TEST_F(HotdogMaking, TheThirdItemJoinsTheThreeIntoACompleteHotDog) {
     }
     Step(30);
     EXPECT_EQ(scene.Find("CompleteHotdog"), built) << "exactly one";
-    EXPECT_FLOAT_EQ(built->transform().position().y, parts[1]->transform().position().y) << "it floats in place";
+    EXPECT_FLOAT_EQ(built->transform().position().y, parts[1]->transform().position().y)
+        << "it floats in place";
 
     // Taken in hand, it reopens the station with every slot empty.
     player->EquipGrabObj(hotdog);
