@@ -7,9 +7,11 @@
 #include "engine/ui/InterfaceTypes.h"
 #include "kitchen/KitchenTypes.h"
 #include "player/PlayerTypes.h"
+#include "postfx/PostfxTypes.h"
 #include "publisher/RegisterPublisherTypes.h"
 #include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
+#include "story/StoryTypes.h"
 #include "ui/UiTypes.h"
 
 namespace ng {
@@ -22,11 +24,13 @@ void RegisterAllTypes(TypeRegistry& registry) {
     // Game subsystems, bottom layer first.
     RegisterPublisherTypes(registry);
     RegisterAudioControlTypes(registry);
+    RegisterStoryTypes(registry);
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterKitchenTypes(registry);
     RegisterUiTypes(registry);
     RegisterScareTypes(registry);
+    RegisterPostfxTypes(registry);
 }
 
 }  // namespace ng

@@ -4,21 +4,21 @@
 
 #include "audio/AudioController.h"
 #include "audio/AudioObject.h"
+#include "core/ItemAssets.h"
 #include "core/Layers.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Angles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TimedMove.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "player/Angles.h"
 #include "player/PlayerController.h"
 #include "player/TriggerObject.h"
-#include "shift/Customer.h"
-#include "shift/GameManager.h"
 
 namespace ng {
 
@@ -82,8 +82,8 @@ void GrabObject::Equip(Transform* parentTransform, bool resetRot) {
     } else {
         transform().SetParent(parentTransform, true);
         body->SetConstraints(RigidBody::FreezeAll);
-        rotatingToPos = owner.StartSequence(rotateToTarget());
-        movingToPos = owner.StartSequence(moveToTarget());
+        rotatingToPos = owner.StartSequenceFor(*this, rotateToTarget());
+        movingToPos = owner.StartSequenceFor(*this, moveToTarget());
     }
 }
 
@@ -104,8 +104,8 @@ void GrabObject::Throw(bool addForce, bool addTorque) {
     equiped = false;
     RigidBody* body = getMyRb();
     if (body) body->SetMass(defaultMass);
-    GameManager* manager = GameManager::instance.get();
-    SceneObject* looseItems = manager ? manager->currentGrabObjects.get() : nullptr;
+    ItemAssets* assets = ItemAssets::instance.get();
+    SceneObject* looseItems = assets ? assets->currentGrabObjects.get() : nullptr;
     transform().SetParent(looseItems ? &looseItems->transform() : nullptr, true);
     if (body) {
         body->SetConstraints(RigidBody::None);
@@ -144,35 +144,20 @@ void GrabObject::SetOnPlace(Transform* placeTransform, GrabObject* otherGrabObj,
 }
 
 Sequence GrabObject::rotateToTarget() {
-    const Ref<GrabObject> self(this);
     const glm::vec3 start = transform().localEulerAngles();
     const glm::vec3 end(0.0f);
-    float elapsed = 0.0f;
-    while (elapsed <= kRotateToPlaceSeconds) {
-        transform().SetLocalEulerAngles(LerpAngles(start, end, elapsed / kRotateToPlaceSeconds));
-        elapsed += Time::deltaTime();
-        co_await NextFrame();
-        if (!self) co_return;
-    }
-    transform().SetLocalEulerAngles(end);
+    co_await TimedMove(kRotateToPlaceSeconds,
+                       [&](float t) { transform().SetLocalEulerAngles(LerpAngles(start, end, t)); });
     rotatingToPos.reset();
 }
 
 Sequence GrabObject::moveToTarget() {
-    const Ref<GrabObject> self(this);
     const glm::vec3 start = transform().localPosition();
     const glm::vec3 end = localPosOffset;
     if (AudioController* audio = AudioController::instance.get())
         audio->SpawnCombineSoundAtPos(transform().position());
-    float elapsed = 0.0f;
-    while (elapsed <= kMoveToPlaceSeconds) {
-        transform().SetLocalPosition(
-            glm::mix(start, end, std::clamp(elapsed / kMoveToPlaceSeconds, 0.0f, 1.0f)));
-        elapsed += Time::deltaTime();
-        co_await NextFrame();
-        if (!self) co_return;
-    }
-    transform().SetLocalPosition(end);
+    co_await TimedMove(kMoveToPlaceSeconds,
+                       [&](float t) { transform().SetLocalPosition(glm::mix(start, end, t)); });
     movingToPos.reset();
     // A loose lettuce gives way to the bun's own prepared lettuce layer.
     if (SceneObject* lettuce = lettuceHelpObj.get()) {
@@ -185,8 +170,9 @@ void GrabObject::OnCollisionEntry(const Collision& collision) {
     const float speed = glm::length(velocityIntoStep_);
     const bool placing = movingToPos.running() || rotatingToPos.running();
     if (speed > kBreakSpeed && breakable && !placing && !equiped) {
-        // Customers take their food whole, however hard it is thrown.
-        if (!collision.object || !collision.object->GetComponent<Customer>()) Break();
+        const TriggerObject* catcher =
+            collision.object ? collision.object->GetComponent<TriggerObject>() : nullptr;
+        if (!catcher || !catcher->TakesItemsWhole()) Break();
         return;
     }
     if (placing) return;
