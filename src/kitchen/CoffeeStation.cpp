@@ -1,19 +1,20 @@
 #include "kitchen/CoffeeStation.h"
 
-#include <algorithm>
-
 #include "audio/AudioController.h"
 #include "core/ItemId.h"
 #include "core/Layers.h"
+#include "core/ReactionId.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TimedMove.h"
 #include "engine/physics/RigidBody.h"
 #include "kitchen/Cup.h"
 #include "player/GrabObject.h"
+#include "story/ReactionController.h"
 
 namespace ng {
 
@@ -85,13 +86,10 @@ Sequence CoffeeStation::pouringCoffee() {
 
     const glm::vec3 start = capsuleStartPos ? capsuleStartPos->transform().position() : glm::vec3(0.0f);
     const glm::vec3 end = capsuleEndPos ? capsuleEndPos->transform().position() : start;
-    float elapsed = 0.0f;
-    while (elapsed <= kSlideSeconds) {
+    co_await TimedMove(kSlideSeconds, [&](float t) {
         if (SceneObject* capsule = fakeCapsuleObj.get())
-            capsule->transform().SetPosition(glm::mix(start, end, std::min(1.0f, elapsed / kSlideSeconds)));
-        co_await NextFrame();
-        elapsed += Time::deltaTime();
-    }
+            capsule->transform().SetPosition(glm::mix(start, end, t));
+    });
     co_await WaitSeconds(kSettleSeconds);
 
     if (SceneObject* light = greenLight.get()) light->SetActive(true);
@@ -104,15 +102,13 @@ Sequence CoffeeStation::pouringCoffee() {
         stream->Play("CoffeeAnimPour", -1, 0.0f);
     }
     if (ParticleSystem* steam = steamParticle.get()) steam->Play(true);
+    ReactionController::Invoke(ReactionId::CoffeeSoundPlay);  // the scene's answer plays the machine
 
-    elapsed = 0.0f;
-    while (elapsed <= kFillSeconds) {
-        if (Cup* cup = currentCraftingObj.get()) cup->SetCoffeeValue(elapsed / kFillSeconds * Cup::kFull);
-        co_await NextFrame();
-        elapsed += Time::deltaTime();
-    }
+    // The cup in place may vanish meanwhile; the rest of the sequence runs all the same.
+    co_await TimedMove(kFillSeconds, [&](float t) {
+        if (Cup* cup = currentCraftingObj.get()) cup->SetCoffeeValue(t * Cup::kFull);
+    });
     if (ParticleSystem* steam = steamParticle.get()) steam->Stop(true);
-    if (Cup* cup = currentCraftingObj.get()) cup->SetCoffeeValue(Cup::kFull);
     if (Animator* stream = coffeePourObj.get()) stream->Play("CoffeePourEnd", -1, 0.0f);
 
     co_await WaitSeconds(kEndSeconds);

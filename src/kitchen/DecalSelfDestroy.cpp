@@ -1,10 +1,8 @@
 #include "kitchen/DecalSelfDestroy.h"
 
-#include <algorithm>
-
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TimedMove.h"
 
 namespace ng {
 
@@ -16,14 +14,9 @@ Sequence DecalSelfDestroy::selfDestruct() {
     co_await WaitSeconds(kLifetime);
     const glm::vec3 start = transform().localScale();
     const glm::vec3 end(0.0f);
-    float elapsed = 0.0f;
-    while (elapsed <= kShrinkSeconds) {
-        if (SceneObject* decal = decalChild.get())
-            decal->transform().SetLocalScale(glm::mix(start, end, std::min(1.0f, elapsed / kShrinkSeconds)));
-        co_await NextFrame();
-        elapsed += Time::deltaTime();
-    }
-    if (SceneObject* decal = decalChild.get()) decal->transform().SetLocalScale(end);
+    co_await TimedMove(kShrinkSeconds, [&](float t) {
+        if (SceneObject* decal = decalChild.get()) decal->transform().SetLocalScale(glm::mix(start, end, t));
+    });
     object().scene().Destroy(&object(), kRemoveDelay);
 }
 
