@@ -20,7 +20,8 @@ bool IsShown(const Ref<SceneObject>& widget) {
 }  // namespace
 
 void UIController::OnCreate() {
-    instance = this;
+    SceneInstance<UIController>::OnCreate();
+    ScreenRequests::SetCurrent(this);
 }
 
 void UIController::SetInteractableInfoText(const std::string& text) {

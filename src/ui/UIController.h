@@ -4,17 +4,19 @@
 // hides together with the touch controls through the event center.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "core/ScreenRequests.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 
 namespace ng {
 
 class SceneObject;
 class Text;
 
-class UIController : public Component {
+class UIController : public SceneInstance<UIController>, public ScreenRequests {
   public:
-    static inline Ref<UIController> instance;
+    // Also the screens that the dialog and the story props ask for.
+    void OnCreate() override;
 
     Ref<Text> interactableInfoText;  // the hover text
     Ref<SceneObject> crosshairFill;  // shown together with the hover text
@@ -22,15 +24,13 @@ class UIController : public Component {
     Ref<SceneObject> buttonsHint;  // the drop hint
     Ref<SceneObject> useButton;    // the use hint
 
-    void OnCreate() override;
-
     void SetInteractableInfoText(const std::string& text);
     // Acts only when the filled crosshair's visibility differs from `b`; hiding empties the text.
-    void SetInteractableInfoTextActive(bool b);
-    void ForceDisableInteractText();
+    void SetInteractableInfoTextActive(bool b) override;
+    void ForceDisableInteractText() override;
     void SetCrosshairFill(bool b);
     // Also shows or hides the on-screen joystick.
-    void SetCrosshair(bool b);
+    void SetCrosshair(bool b) override;
     // `b`: an object is in hand (drop); `secondB`: it is a sauce bottle (use).
     void SetButtonsHint(bool b, bool secondB);
 };
