@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ContentFixture.h"
 #include "publisher/ReturnHome.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

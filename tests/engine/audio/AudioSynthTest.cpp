@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ContentFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

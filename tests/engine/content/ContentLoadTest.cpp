@@ -2,9 +2,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "ContentFixture.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Transform.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

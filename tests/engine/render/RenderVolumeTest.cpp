@@ -2,10 +2,10 @@
 // current settings, and profiles read from content.
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NoneRenderer.h"
 #include "engine/render/Volume.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

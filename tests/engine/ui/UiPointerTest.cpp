@@ -1,8 +1,8 @@
-#include "engine/UiFixture.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/VerticalLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "support/UiFixture.h"
 
 namespace ng {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/UiFixture.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Text.h"
+#include "support/UiFixture.h"
 
 namespace ng {
 namespace {

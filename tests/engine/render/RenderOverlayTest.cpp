@@ -1,5 +1,5 @@
 // The interface overlay drawn over the scene, and the free camera that stands in for the player.
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 
 #include <chrono>
 

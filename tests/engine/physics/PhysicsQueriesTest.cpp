@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "PhysicsScene.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "support/PhysicsScene.h"
 
 namespace ng::testing {
 namespace {

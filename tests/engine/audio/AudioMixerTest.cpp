@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ContentFixture.h"
 #include "engine/audio/AudioMixer.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

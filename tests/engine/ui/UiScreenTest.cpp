@@ -2,13 +2,13 @@
 // dialog line's transparent tail), a slider, an open dropdown and a focused input field. It is
 // drawn in software and through the GL renderer; both pictures are kept in the build folder
 // (UiScreen*.png) for a person to look at.
-#include "RenderFixture.h"
-#include "engine/UiFixture.h"
 #include "engine/geometry/ImageFile.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Text.h"
+#include "support/RenderFixture.h"
+#include "support/UiFixture.h"
 #include "support/UiRaster.h"
 
 namespace ng {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

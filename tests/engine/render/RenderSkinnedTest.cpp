@@ -1,5 +1,5 @@
 // Deformed meshes: blend-shape weights and bones move the vertices that get drawn.
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 
 #include "engine/render/NoneRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"

@@ -2,11 +2,11 @@
 // with mistakes are refused with the reason; materials find their shaders by name.
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/window/Window.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

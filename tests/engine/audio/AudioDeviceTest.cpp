@@ -6,7 +6,6 @@
 #include <future>
 #include <thread>
 
-#include "ContentFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
@@ -14,6 +13,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

@@ -1,7 +1,7 @@
 // Render passes at named points of the frame, the command lists they record, and what reaches the
 // shaders: checked on the none backend (order) and on GL (pixels).
-#include "ContentFixture.h"
-#include "RenderFixture.h"
+#include "support/ContentFixture.h"
+#include "support/RenderFixture.h"
 
 #include "engine/render/NoneRenderer.h"
 #include "engine/render/RenderPipeline.h"

@@ -1,9 +1,9 @@
-#include "engine/UiFixture.h"
 #include "engine/ui/VerticalLayout.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Text.h"
+#include "support/UiFixture.h"
 
 namespace ng {
 namespace {

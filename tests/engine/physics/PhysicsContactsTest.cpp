@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PhysicsScene.h"
+#include "support/PhysicsScene.h"
 
 namespace ng::testing {
 namespace {

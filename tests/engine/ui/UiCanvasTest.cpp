@@ -1,8 +1,8 @@
-#include "engine/UiFixture.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/UiDrawBuilder.h"
 #include "engine/ui/WorldText.h"
 #include "engine/ui/widgets/Text.h"
+#include "support/UiFixture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

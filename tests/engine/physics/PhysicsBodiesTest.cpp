@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "PhysicsScene.h"
 #include "engine/core/Log.h"
 #include "engine/geometry/MeshData.h"
 #include "engine/physics/MeshCollider.h"
+#include "support/PhysicsScene.h"
 
 namespace ng::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
 #include "engine/geometry/Mesh.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

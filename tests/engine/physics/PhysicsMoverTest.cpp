@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "PhysicsScene.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
+#include "support/PhysicsScene.h"
 
 namespace ng::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "ContentFixture.h"
 #include "engine/core/Transform.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

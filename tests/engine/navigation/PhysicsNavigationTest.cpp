@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PhysicsScene.h"
 #include "engine/navigation/PhysicsNavigation.h"
+#include "support/PhysicsScene.h"
 
 namespace ng::testing {
 namespace {
