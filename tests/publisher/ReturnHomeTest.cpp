@@ -13,7 +13,7 @@ TEST(PublisherReturnHome, LoadsTheFirstSceneOfTheBuild) {
     content.Write("scenes/kiosk.json", R"({"objects": [{"name": "Counter"}]})");
     SimHarness sim;
     ASSERT_TRUE(sim.LoadScene("kiosk"));
-    sim.scene().Find("Counter")->AddComponent<ReturnHome>()->LoadScence();
+    sim.scene().Find("Counter")->AddComponent<ReturnHome>()->LoadScene();
     sim.Step();
     EXPECT_EQ(sim.engine().activeScene(), "menu");
     EXPECT_TRUE(sim.scene().Find("Menu"));
