@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ContentFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/geometry/Mesh.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {
