@@ -1,6 +1,6 @@
 // The spot light's shadow map is kept while nothing in its range changes, and redrawn in the very
 // frame something moves, changes, appears or goes, on desktop GL and on GLES 3.0.
-#include "RenderFixture.h"
+#include "support/RenderFixture.h"
 
 #include "engine/core/SceneObject.h"
 
