@@ -1,8 +1,12 @@
-// Checks all authored content: every scene and template is built (without running any
-// component hook) and every other JSON file is read. Prints one line per error and exits
-// non-zero when there was any. CI runs it; NG_CONTENT_DIR points it at another content folder.
+// Checks all authored content, referenced or not: every scene and template is built (without
+// running any component hook), every asset is read by its own type, every shader is compiled and
+// linked on an offscreen desktop GL and GLES context (skipped, with a note, where none opens), and
+// every other JSON file is parsed. Prints one line per error and exits non-zero when there was
+// any. CI runs it; NG_CONTENT_DIR points it at another content folder.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,11 @@
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/geometry/Mesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/window/Window.h"
 
 namespace {
 
@@ -29,7 +38,8 @@ std::string StemOf(const std::string& path, std::string_view folder) {
 
 // Files read by their own types below; the rest only have to parse.
 bool IsTypedContent(const std::string& path) {
-    for (const char* folder : {"scenes/", "templates/", "sounds/", "audio/", "meshes/", "animations/"})
+    for (const char* folder :
+         {"scenes/", "templates/", "sounds/", "audio/", "meshes/", "animations/", "materials/", "textures/"})
         if (path.starts_with(folder)) return true;
     return false;
 }
@@ -44,6 +54,37 @@ void CheckAssets(std::string_view folder, std::size_t& files, std::vector<std::s
         const std::string asset =
             byName ? path.substr(0, path.size() - std::string_view(".json").size()) : path;
         if (!Resources::Load<T>(asset, &error)) errors.push_back(error);
+    }
+}
+
+// Every shader file parses (with its includes), and builds on each kind of context that opens.
+void CheckShaders(std::size_t& files, std::vector<std::string>& errors) {
+    std::vector<std::shared_ptr<Shader>> shaders;
+    for (const std::string& path : Resources::List("shaders", ".shader")) {
+        ++files;
+        std::string error;
+        if (auto shader = Shader::FromContent(path, error))
+            shaders.push_back(std::move(shader));
+        else
+            errors.push_back(error);
+    }
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    for (const bool gles : {false, true}) {
+        Window::Options options;
+        options.width = options.height = 16;
+        options.hidden = true;
+        options.gles = gles;
+        std::string error;
+        auto window = Window::Open(options, error);
+        if (!window) {
+            std::printf("note: shaders not compiled for %s: %s\n", gles ? "GLES 3.0" : "GL 3.3",
+                        error.c_str());
+            continue;
+        }
+        for (const auto& shader : shaders)
+            if (!GlRenderer::CheckShader(*shader, error))
+                errors.push_back(Shader::PathForName(shader->name()) + ": " +
+                                 (gles ? "GLES 3.0: " : "GL 3.3: ") + error);
     }
 }
 
@@ -69,7 +110,9 @@ int main() {
     std::vector<std::string> errors;
     std::size_t files = 0;
 
-    ReadSceneList(errors);
+    if (ReadSceneList(errors).empty() && errors.empty())
+        errors.push_back(
+            FormatContentError("scenes/list.json", 1, {}, "scenes", "lists no scene to start in"));
     ++files;
     for (const std::string& path : Resources::List("scenes", ".json")) {
         if (path == "scenes/list.json") continue;
@@ -85,6 +128,9 @@ int main() {
     CheckAssets<AudioMixer>("audio", files, errors);
     CheckAssets<Mesh>("meshes", files, errors);
     CheckAssets<AnimationClip>("animations", files, errors);
+    CheckAssets<Material>("materials", files, errors);
+    CheckAssets<Texture>("textures", files, errors);
+    CheckShaders(files, errors);
     // Other JSON assets are read by their own types when used; here they must at least parse.
     for (const std::string& path : Resources::List("", ".json")) {
         if (IsTypedContent(path)) continue;

@@ -143,6 +143,10 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         setup.audio = options.headless ? AudioBackendKind::None : AudioBackendKind::OpenAL;
         setup.touchControls = window && window->hasTouchScreen();
         Renderer* renderer = &AddEngineModules(engine, setup);
+        if (!renderer->startupError().empty()) {
+            Log::Error("The game cannot start: " + renderer->startupError() + ".");
+            status = 1;
+        }
         // The features the game lists (its effects); a build without the file draws without them.
         std::filesystem::path rendererAsset;
         std::string missing;
@@ -158,7 +162,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             for (const std::string& e : errors) Log::Error(e);
             if (!list.empty()) scene = list.front();
         }
-        if (scene.empty() || !engine.LoadSceneNow(scene)) {
+        if (status == 0 && (scene.empty() || !engine.LoadSceneNow(scene))) {
             Log::Error("The scene '" + EscapeControl(scene) + "' could not be loaded.");
             status = 1;
         }

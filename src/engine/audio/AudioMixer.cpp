@@ -114,6 +114,13 @@ void ReadValue(const ContentValue& v, std::shared_ptr<AudioMixer>& out, LoadCont
 
 void AudioMixerGroup::Describe(RecordFields<AudioMixerGroup>& f) {
     f("mixer", &AudioMixerGroup::mixer)("group", &AudioMixerGroup::group);
+    // A mistyped group is found where it is written, not when the sound first plays.
+    f.Checked([](const AudioMixerGroup& output, const ContentValue& v, LoadContext& ctx) {
+        if (!output.mixer || output.mixer->FindGroup(output.group) >= 0) return;
+        FieldScope field(ctx, "group");
+        ctx.Error(MemberOrSelf(v, "group"),
+                  "mixer " + output.mixer->name() + " has no group \"" + output.group + "\"");
+    });
 }
 
 }  // namespace ng

@@ -25,9 +25,10 @@ struct Bound {
 namespace bounds {
 // Files and their structure.
 inline constexpr std::size_t kContentFileBytes = 4 * 1024 * 1024;
-inline constexpr int kNestingDepth = 64;       // JSON objects and lists inside each other
-inline constexpr int kObjectsPerFile = 20000;  // objects a file builds, template copies included
-inline constexpr int kTemplateNesting = 16;    // copies of templates inside copies
+inline constexpr int kNestingDepth = 64;                   // JSON objects and lists inside each other
+inline constexpr int kObjectsPerFile = 20000;              // objects a file builds, template copies included
+inline constexpr int kTemplateNesting = 16;                // copies of templates inside copies
+inline constexpr Bound kSceneCount{0.0, 256.0, "scenes"};  // in the scene list
 // Placement of scene objects.
 inline constexpr Bound kPosition{-100000.0, 100000.0, "metres"};
 inline constexpr Bound kScale{-10000.0, 10000.0, "times"};
@@ -60,6 +61,9 @@ inline constexpr double kSoundRenderSeconds = 1200.0;  // every layer's length t
 // Mixer.
 inline constexpr Bound kMixerVolume{-80.0, 20.0, "decibels"};
 inline constexpr Bound kMixerGroups{1.0, 64.0, "groups"};
+// Textures.
+inline constexpr Bound kTextureSize{1.0, 1024.0, "pixels"};
+inline constexpr Bound kTextureColors{0.0, 2.0, "colours"};
 // Meshes.
 inline constexpr Bound kMeshParts{1.0, 512.0, "parts"};
 inline constexpr Bound kOutlinePoints{0.0, 256.0, "points"};

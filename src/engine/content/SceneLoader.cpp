@@ -109,17 +109,24 @@ bool CheckSceneFile(Scene& scene, const std::string& name, std::vector<std::stri
 std::vector<std::string> ReadSceneList(std::vector<std::string>& errors) {
     struct SceneList {
         std::vector<std::string> scenes;
-        static void Describe(RecordFields<SceneList>& f) { f("scenes", &SceneList::scenes); }
+        static void Describe(RecordFields<SceneList>& f) {
+            f("scenes", &SceneList::scenes, bounds::kSceneCount);
+            // A missing file is reported but keeps its place, so the indices of the others hold.
+            f.Checked([](const SceneList& list, const ContentValue& v, LoadContext& ctx) {
+                const ContentValue& names = MemberOrSelf(v, "scenes");
+                FieldScope field(ctx, "scenes");
+                for (std::size_t i = 0; i < list.scenes.size() && i < names.items.size(); ++i) {
+                    std::filesystem::path ignored;
+                    std::string error;
+                    if (Resources::Locate(ScenePath(list.scenes[i]), ignored, error)) continue;
+                    FieldScope item(ctx, ItemName(i));
+                    ctx.Error(names.items[i], error);
+                }
+            });
+        }
     };
-    const std::string source = "scenes/list.json";
     SceneList list;
-    if (!Resources::ReadRecord(source, list, errors)) return {};
-    // A missing file is reported but keeps its place, so the indices of the others hold.
-    for (const std::string& name : list.scenes) {
-        std::filesystem::path ignored;
-        std::string error;
-        if (!Resources::Locate(ScenePath(name), ignored, error)) errors.push_back(source + ": " + error);
-    }
+    Resources::ReadRecord("scenes/list.json", list, errors);
     return list.scenes;
 }
 

@@ -326,8 +326,14 @@ void Renderer::CollectParticles(const CameraView& view) {
     }
 }
 
+const std::string& Renderer::startupError() const {
+    static const std::string none;
+    return none;
+}
+
 void Renderer::Render() {
     stats_ = RenderStats{};
+    if (!startupError().empty()) return;
     for (MeshRenderer* r : MeshRenderer::activeRenderers()) r->UpdateGeometry();
     PrepareLights();
     PrepareShadow();

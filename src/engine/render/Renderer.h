@@ -97,6 +97,10 @@ class Renderer : public EngineModule, private CameraRenderer {
     // its buffers swap. False when the backend draws nothing.
     virtual bool CaptureFrame(Image& out);
 
+    // Why the backend cannot draw at all (a built-in shader missing or broken), or empty. Such a
+    // renderer draws nothing; the game refuses to start with it.
+    virtual const std::string& startupError() const;
+
     void Render() final;
 
   protected:

@@ -24,15 +24,19 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// Replaces every #include line by the named file's text, recursively.
-bool ExpandIncludes(std::string_view text, std::string& out, int depth, std::string& error) {
+// Replaces every #include line by the named file's text, recursively, noting where each line of
+// the result was written.
+bool ExpandIncludes(std::string_view text, const std::string& file, std::string& out,
+                    std::vector<ShaderSourceLine>& origins, int depth, std::string& error) {
     if (depth > 8) {
         error = "includes nest too deep";
         return false;
     }
     std::istringstream in{std::string(text)};
     std::string line;
+    int lineNumber = 0;
     while (std::getline(in, line)) {
+        ++lineNumber;
         std::string_view t = Trim(line);
         if (t.starts_with("#include")) {
             auto open = t.find('"');
@@ -47,11 +51,12 @@ bool ExpandIncludes(std::string_view text, std::string& out, int depth, std::str
                 error = "include " + path + ": " + readError;
                 return false;
             }
-            if (!ExpandIncludes(included, out, depth + 1, error)) return false;
+            if (!ExpandIncludes(included, path, out, origins, depth + 1, error)) return false;
             continue;
         }
         out += line;
         out += '\n';
+        origins.push_back({file, lineNumber});
     }
     return true;
 }
@@ -147,17 +152,27 @@ std::shared_ptr<Shader> Shader::FromContent(const std::string& path, std::string
 
 std::shared_ptr<Shader> Shader::FromText(std::string name, std::string_view text, std::string& error) {
     std::string expanded;
-    if (!ExpandIncludes(text, expanded, 0, error)) return nullptr;
+    std::vector<ShaderSourceLine> origins;
+    if (!ExpandIncludes(text, PathForName(name), expanded, origins, 0, error)) return nullptr;
 
+    struct Text {
+        std::string source;
+        std::vector<ShaderSourceLine> lines;
+        void Add(const std::string& line, const ShaderSourceLine& origin) {
+            source += line;
+            source += '\n';
+            lines.push_back(origin);
+        }
+    };
     struct PassText {
         ShaderPass pass;
-        std::string shared, vertex, fragment;
+        Text shared, vertex, fragment;
         bool hasVertex = false, hasFragment = false;
     };
     enum class Stage { None, Vertex, Fragment };
     auto shader = std::make_shared<Shader>();
     shader->name_ = std::move(name);
-    std::string common;
+    Text common;
     std::vector<PassText> passes;
     Stage stage = Stage::None;
     auto currentPass = [&]() -> PassText& {
@@ -216,18 +231,20 @@ std::shared_ptr<Shader> Shader::FromText(std::string name, std::string_view text
                 directive.clear();  // an ordinary preprocessor line (#define, #if, ...)
             }
             if (!ok) {
-                error = "line " + std::to_string(lineNumber) + ": " + what;
+                const ShaderSourceLine& at = origins[std::size_t(lineNumber - 1)];
+                error = at.file == PathForName(shader->name_)
+                            ? "line " + std::to_string(at.line) + ": " + what
+                            : at.file + ":" + std::to_string(at.line) + ": " + what;
                 return nullptr;
             }
         }
         if (!directive.empty()) continue;
-        std::string* target = &common;
+        Text* target = &common;
         if (!passes.empty()) {
             PassText& p = passes.back();
             target = stage == Stage::Vertex ? &p.vertex : stage == Stage::Fragment ? &p.fragment : &p.shared;
         }
-        *target += line;
-        *target += '\n';
+        target->Add(line, origins[std::size_t(lineNumber - 1)]);
     }
 
     if (passes.empty()) {
@@ -241,8 +258,12 @@ std::shared_ptr<Shader> Shader::FromText(std::string name, std::string_view text
                     " stage";
             return nullptr;
         }
-        p.pass.vertexSource = common + p.shared + p.vertex;
-        p.pass.fragmentSource = common + p.shared + p.fragment;
+        p.pass.vertexSource = common.source + p.shared.source + p.vertex.source;
+        p.pass.fragmentSource = common.source + p.shared.source + p.fragment.source;
+        for (const Text* part : {&common, &p.shared, &p.vertex})
+            p.pass.vertexLines.insert(p.pass.vertexLines.end(), part->lines.begin(), part->lines.end());
+        for (const Text* part : {&common, &p.shared, &p.fragment})
+            p.pass.fragmentLines.insert(p.pass.fragmentLines.end(), part->lines.begin(), part->lines.end());
         shader->passes_.push_back(std::move(p.pass));
     }
     return shader;

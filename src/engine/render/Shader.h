@@ -36,9 +36,18 @@ struct ShaderProperty {
     std::string defaultTexture = "white";
 };
 
+// Where one line of a stage's source was written: a GLSL error names this, not the driver's
+// line in the assembled text.
+struct ShaderSourceLine {
+    std::string file;  // content path, "shaders/Common/Lighting.glsl"
+    int line = 0;
+};
+
 struct ShaderPass {
     std::string vertexSource;
     std::string fragmentSource;
+    std::vector<ShaderSourceLine> vertexLines;  // line i + 1 of vertexSource came from vertexLines[i]
+    std::vector<ShaderSourceLine> fragmentLines;
     BlendMode blend = BlendMode::Off;
     CullMode cull = CullMode::Back;
     DepthTest zTest = DepthTest::LessEqual;
@@ -51,7 +60,8 @@ class Shader {
     static std::shared_ptr<const Shader> Find(std::string_view name, std::string* error = nullptr);
     // Asset loading by content path ("shaders/Lit.shader").
     static std::shared_ptr<Shader> FromContent(const std::string& path, std::string& error);
-    // Parses shader text; includes are read from the content folder.
+    // Parses shader text; includes are read from the content folder. Errors and source lines name
+    // the text as PathForName(name).
     static std::shared_ptr<Shader> FromText(std::string name, std::string_view text, std::string& error);
     static std::string PathForName(std::string_view name) {
         return "shaders/" + std::string(name) + ".shader";

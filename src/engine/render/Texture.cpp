@@ -19,9 +19,24 @@ struct TextureRecipe {
     std::string wrap = "repeat";
 
     static void Describe(RecordFields<TextureRecipe>& f) {
-        f("kind", &TextureRecipe::kind)("size", &TextureRecipe::size)("cells", &TextureRecipe::cells);
-        f("scale", &TextureRecipe::scale)("seed", &TextureRecipe::seed)("colors", &TextureRecipe::colors);
+        f("kind", &TextureRecipe::kind)("size", &TextureRecipe::size, bounds::kTextureSize)(
+            "cells", &TextureRecipe::cells, bounds::kTextureSize);
+        f("scale", &TextureRecipe::scale, bounds::kTextureSize)("seed", &TextureRecipe::seed)(
+            "colors", &TextureRecipe::colors, bounds::kTextureColors);
         f("filter", &TextureRecipe::filter)("wrap", &TextureRecipe::wrap);
+        f.Checked([](const TextureRecipe& r, const ContentValue& v, LoadContext& ctx) {
+            const auto oneOf = [&](const char* field, const std::string& value,
+                                   std::initializer_list<std::string_view> choices) {
+                if (std::find(choices.begin(), choices.end(), value) != choices.end()) return;
+                std::string names;
+                for (std::string_view c : choices) names += (names.empty() ? "" : ", ") + std::string(c);
+                FieldScope scope(ctx, field);
+                ctx.Error(MemberOrSelf(v, field), "unknown value '" + value + "' (" + names + ")");
+            };
+            oneOf("kind", r.kind, {"solid", "checker", "noise", "gradient"});
+            oneOf("filter", r.filter, {"point", "bilinear"});
+            oneOf("wrap", r.wrap, {"repeat", "clamp"});
+        });
     }
 };
 
@@ -87,16 +102,10 @@ std::shared_ptr<Texture> Texture::FromContent(const std::string& path, std::stri
     TextureRecipe r;
     std::vector<std::string> errors;
     if (!Resources::ReadRecord(path, r, errors)) {
-        error = errors.empty() ? path + ": unreadable" : errors.front();
+        error.clear();
+        for (const std::string& line : errors) error += (error.empty() ? "" : "\n") + line;
         return nullptr;
     }
-    auto fail = [&](const std::string& what) {
-        error = path + ": " + what;
-        return nullptr;
-    };
-    if (r.size < 1 || r.size > 1024) return fail("size must be 1 to 1024");
-    if (r.filter != "point" && r.filter != "bilinear") return fail("filter must be point or bilinear");
-    if (r.wrap != "repeat" && r.wrap != "clamp") return fail("wrap must be repeat or clamp");
     const Color white{1.0f};
     Color a = r.colors.size() > 0 ? r.colors[0] : white;
     Color b = r.colors.size() > 1 ? r.colors[1] : a;
@@ -107,10 +116,8 @@ std::shared_ptr<Texture> Texture::FromContent(const std::string& path, std::stri
         image = MakeCheckerImage(r.size, r.cells, a, b);
     else if (r.kind == "noise")
         image = MakeNoiseImage(r.size, r.scale, std::uint32_t(r.seed), a, b);
-    else if (r.kind == "gradient")
-        image = MakeGradientImage(r.size, a, b);
     else
-        return fail("unknown kind '" + r.kind + "' (solid, checker, noise, gradient)");
+        image = MakeGradientImage(r.size, a, b);
     return std::make_shared<Texture>(std::move(image),
                                      r.filter == "point" ? FilterMode::Point : FilterMode::Bilinear,
                                      r.wrap == "repeat" ? WrapMode::Repeat : WrapMode::Clamp);

@@ -193,9 +193,7 @@ TEST(AudioContent, SourcesAreAuthoredWithClipMixerGroupAndRolloff) {
         { "name": "Fridge", "position": [0, 0, 2], "components": [ { "type": "AudioSource",
             "clip": "sounds/hum", "output": { "mixer": "audio/Mix.json", "group": "World" },
             "volume": 0.5, "pitch": 0.9, "loop": true, "playOnAwake": true, "spatialBlend": 1,
-            "minDistance": 0.5, "maxDistance": 4, "rolloff": "linear" } ] },
-        { "name": "Typo", "components": [ { "type": "AudioSource",
-            "output": { "mixer": "audio/Mix.json", "group": "Wrold" } } ] } ] })"))
+            "minDistance": 0.5, "maxDistance": 4, "rolloff": "linear" } ] } ] })"))
         << testing::PrintToString(sim.errors());
     sim.Step();
     const AudioDevice* device = sim.engine().Find<AudioDevice>();
@@ -205,9 +203,14 @@ TEST(AudioContent, SourcesAreAuthoredWithClipMixerGroupAndRolloff) {
     EXPECT_TRUE(hum.loop);
     EXPECT_EQ(hum.pitch, 0.9f);
     EXPECT_NEAR(hum.gain, 0.5f * std::pow(10.0f, -6.0f / 20.0f) * (1.0f - 1.5f / 3.5f), 1e-5f);
-    EXPECT_EQ(sim.errors(), std::vector<std::string>{
-                                "sound source: mixer audio/Mix.json has no group \"Wrold\"; the sound goes "
-                                "straight to the output"});
+    EXPECT_TRUE(sim.errors().empty()) << testing::PrintToString(sim.errors());
+
+    // A mistyped group is refused where it is written.
+    EXPECT_FALSE(
+        sim.LoadSceneText(R"({ "objects": [ { "name": "Typo", "components": [ { "type": "AudioSource",
+        "output": { "mixer": "audio/Mix.json", "group": "Wrold" } } ] } ] })"));
+    EXPECT_EQ(sim.errors(), std::vector<std::string>{"test.json:2: Typo: AudioSource.output.group: mixer "
+                                                     "audio/Mix.json has no group \"Wrold\""});
 }
 
 TEST(AudioOpenAL, TheNullDriverOpensAndPlaysAClipToItsEnd) {

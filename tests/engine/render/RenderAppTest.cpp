@@ -8,10 +8,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "app/GameTypes.h"
 #include "engine/app/App.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/geometry/ImageFile.h"
 #include "engine/window/Window.h"
@@ -176,6 +178,50 @@ TEST(RenderApp, AScreenshotThatCannotBeWrittenWholeLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder)) << "neither the file nor its temporary stays";
     EXPECT_TRUE(WritePng((folder / "shot.png").string(), image, error)) << error;
     std::filesystem::remove_all(folder);
+}
+
+TEST(RenderApp, AMissingOrBrokenBuiltInShaderRefusesTheStart) {
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / ("ng-shaders-" + std::to_string(::getpid()));
+    const struct {
+        const char* file;
+        const char* text;  // null: the file is deleted
+        const char* reason;
+    } cases[] = {
+        {"shaders/Engine/Blit.shader", nullptr, "built-in shader Engine/Blit"},
+        {"shaders/Common/FullScreenVertex.glsl", "void main() { this is not GLSL }\n", "does not build"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(Resources::ContentRoot(), copy, std::filesystem::copy_options::recursive);
+        if (c.text)
+            std::ofstream(copy / c.file) << c.text;
+        else
+            std::filesystem::remove(copy / c.file);
+        Resources::SetContentRoot(copy);
+        Resources::ClearCache();
+        std::vector<std::string> errors;
+        const int id = Log::Subscribe([&](const LogMessage& m) {
+            if (m.level == LogLevel::Error) errors.push_back(m.text);
+        });
+        Log::SetEcho(false);
+        AppOptions o;
+        o.scene = "testroom";
+        o.screenshot = (copy / "shot.png").string();
+        o.width = 64;
+        o.height = 36;
+        EXPECT_EQ(RunApp(o, RegisterAllTypes), 1);
+        Log::SetEcho(true);
+        Log::Unsubscribe(id);
+        Resources::SetContentRoot({});
+        Resources::ClearCache();
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.starts_with("The game cannot start: ") && e.find(c.reason) != std::string::npos;
+        })) << testing::PrintToString(errors);
+        EXPECT_FALSE(std::filesystem::exists(copy / "shot.png"));
+    }
+    std::filesystem::remove_all(copy);
 }
 
 TEST(RenderApp, WindowResolutionAndSync) {

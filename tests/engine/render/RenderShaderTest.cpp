@@ -31,6 +31,38 @@ TEST_P(RenderShaderContext, EveryContentShaderBuilds) {
     }
 }
 
+TEST_P(RenderShaderContext, GlslErrorsNameTheFileAndLineTheyWereWrittenOn) {
+    Window::Options options;
+    options.width = options.height = 16;
+    options.hidden = true;
+    options.gles = GetParam();
+    std::string error;
+    auto window = Window::Open(options, error);
+    if (!window) GTEST_SKIP() << error;
+    ScratchContent content;
+    content.Write("shaders/Common/Helpers.glsl",
+                  "float Fade(float x) {\n    return x * undefinedThing;\n}\n");
+    content.Write("shaders/Broken.shader",
+                  "#include \"Common/Helpers.glsl\"\n"
+                  "#vertex\n"
+                  "void main() { gl_Position = vec4(Fade(1.0)); }\n"
+                  "#fragment\n"
+                  "out vec4 color;\n"
+                  "void main() { color = vec4(1.0) + missingToo; }\n");
+    auto shader = Shader::FromContent("shaders/Broken.shader", error);
+    ASSERT_TRUE(shader) << error;
+    EXPECT_FALSE(GlRenderer::CheckShader(*shader, error));
+    EXPECT_NE(error.find("shaders/Common/Helpers.glsl:2"), std::string::npos) << error;
+    // A mistake in the shader file itself names that file.
+    content.Write("shaders/Helpers.shader",
+                  "#vertex\nvoid main() { gl_Position = vec4(0.0); }\n#fragment\n"
+                  "out vec4 color;\n\nvoid main() { color = missingToo; }\n");
+    shader = Shader::FromContent("shaders/Helpers.shader", error);
+    ASSERT_TRUE(shader) << error;
+    EXPECT_FALSE(GlRenderer::CheckShader(*shader, error));
+    EXPECT_NE(error.find("shaders/Helpers.shader:6"), std::string::npos) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderShaderContext, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Gles30" : "Core33"; });
 

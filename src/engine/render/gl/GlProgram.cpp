@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlProgram.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace ng {
 namespace {
@@ -20,16 +22,48 @@ std::string InfoLog(GLuint object, bool program) {
     return log;
 }
 
-GLuint Compile(GLenum stage, const std::string& preamble, const std::string& source, std::string& error) {
+// The driver numbers lines of the stage's source ("0:78(1): error: ...", or "ERROR: 0:78: ...");
+// each such place becomes the file and line it was written on.
+std::string MapToSourceFiles(const std::string& log, const std::vector<ShaderSourceLine>& lines) {
+    std::string mapped;
+    std::size_t at = 0;
+    while (at < log.size()) {
+        const std::size_t found = log.find("0:", at);
+        const bool starts =
+            found != std::string::npos && (found == 0 || log[found - 1] == ' ' || log[found - 1] == '\n');
+        std::size_t end = found + 2;
+        while (starts && end < log.size() && std::isdigit((unsigned char)log[end])) ++end;
+        if (!starts || end == found + 2) {
+            const std::size_t stop = found == std::string::npos ? log.size() : found + 2;
+            mapped.append(log, at, stop - at);
+            at = stop;
+            continue;
+        }
+        const long line = std::strtol(log.c_str() + found + 2, nullptr, 10);
+        mapped.append(log, at, found - at);
+        if (line >= 1 && std::size_t(line) <= lines.size())
+            mapped +=
+                lines[std::size_t(line - 1)].file + ":" + std::to_string(lines[std::size_t(line - 1)].line);
+        else
+            mapped.append(log, found, end - found);
+        at = end;
+    }
+    return mapped;
+}
+
+GLuint Compile(GLenum stage, const std::string& preamble, const std::string& source,
+               const std::vector<ShaderSourceLine>& lines, std::string& error) {
     GLuint shader = glCreateShader(stage);
-    const char* parts[] = {preamble.c_str(), source.c_str()};
+    // The source's own lines count from 1 whatever the preamble holds.
+    const std::string numbered = preamble + "#line 1\n";
+    const char* parts[] = {numbered.c_str(), source.c_str()};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
         error = std::string(stage == GL_VERTEX_SHADER ? "vertex stage: " : "fragment stage: ") +
-                InfoLog(shader, false);
+                MapToSourceFiles(InfoLog(shader, false), lines);
         glDeleteShader(shader);
         return 0;
     }
@@ -58,9 +92,9 @@ std::string GlProgram::Preamble(bool gles) {
 
 bool GlProgram::Build(const ShaderPass& pass, bool gles, std::string& error) {
     const std::string preamble = Preamble(gles);
-    GLuint vs = Compile(GL_VERTEX_SHADER, preamble, pass.vertexSource, error);
+    GLuint vs = Compile(GL_VERTEX_SHADER, preamble, pass.vertexSource, pass.vertexLines, error);
     if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, preamble, pass.fragmentSource, error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, preamble, pass.fragmentSource, pass.fragmentLines, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;

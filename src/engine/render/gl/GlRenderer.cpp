@@ -51,13 +51,6 @@ struct Temporary {
     GlTarget target;
 };
 
-std::shared_ptr<Material> BuiltIn(const char* shaderName) {
-    std::string error;
-    auto material = Material::Create(shaderName, &error);
-    if (!material) Log::Error(std::string("Built-in shader missing: ") + shaderName + " (" + error + ")");
-    return material;
-}
-
 float SceneTime() {
     return Engine::exists() ? Engine::current().clock().time : 0.0f;
 }
@@ -130,6 +123,8 @@ struct GlRenderer::State : RenderContext {
     void BindCameraTarget() { BindTarget(cameraTarget.fbo, cameraTarget.width, cameraTarget.height); }
     void BindWindow() { BindTarget(0, screen.x, screen.y); }
     void ApplyPassState(const ShaderPass& pass);
+    std::shared_ptr<Material> BuiltIn(const char* shaderName);
+    std::string startupError;  // what BuiltIn found missing or broken
     const GlProgram* Use(const Material& material, int pass);
     void ApplyValues(const GlProgram& program, const Material& material, GLuint mainTexOverride);
     GLuint ResolveImage(const RenderTargetId& id);
@@ -203,13 +198,32 @@ GlRenderer::GlRenderer(Window& window)
     // Our view matrices mirror z (Camera.h), so outward faces wind clockwise on screen.
     glFrontFace(GL_CW);
 
-    s.blit = BuiltIn("Engine/Blit");
-    s.sky = BuiltIn("Sky");
-    s.outlineMask = BuiltIn("Engine/OutlineMask");
-    s.outline = BuiltIn("Engine/Outline");
-    s.shadowDepth = BuiltIn("Engine/ShadowDepth");
-    s.particle = BuiltIn("Particle");
-    s.ui = BuiltIn("Engine/Ui");
+    s.blit = s.BuiltIn("Engine/Blit");
+    s.sky = s.BuiltIn("Sky");
+    s.outlineMask = s.BuiltIn("Engine/OutlineMask");
+    s.outline = s.BuiltIn("Engine/Outline");
+    s.shadowDepth = s.BuiltIn("Engine/ShadowDepth");
+    s.particle = s.BuiltIn("Particle");
+    s.ui = s.BuiltIn("Engine/Ui");
+}
+
+const std::string& GlRenderer::startupError() const {
+    return gl_->startupError;
+}
+
+// The renderer's own shaders, each pass built at once: without them nothing can be drawn, so a
+// missing or broken one is found at start-up, not as a crash in the first frame.
+std::shared_ptr<Material> GlRenderer::State::BuiltIn(const char* shaderName) {
+    std::string error;
+    auto material = Material::Create(shaderName, &error);
+    if (material)
+        for (std::size_t pass = 0; pass < material->shader()->passes().size() && error.empty(); ++pass)
+            if (!resources.Program(*material->shader(), pass, material->shader()))
+                error = "pass " + std::to_string(pass) + " does not build";
+    if (error.empty()) return material;
+    if (!startupError.empty()) startupError += "; ";
+    startupError += std::string("built-in shader ") + shaderName + ": " + error;
+    return nullptr;
 }
 
 GlRenderer::~GlRenderer() = default;

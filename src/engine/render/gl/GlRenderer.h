@@ -18,6 +18,7 @@ class GlRenderer : public Renderer {
     ~GlRenderer() override;
 
     bool CaptureFrame(Image& out) override;
+    const std::string& startupError() const override;
 
     // Builds every pass of the shader on the current context (desktop or ES); false with the
     // driver's message. Content checks run it on both kinds of context.
