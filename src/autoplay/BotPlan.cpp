@@ -1,0 +1,34 @@
+#include "autoplay/BotPlan.h"
+
+namespace ng {
+namespace {
+
+bool Holding(const BotSenses& senses) {
+    return senses.holding();
+}
+bool HandEmpty(const BotSenses& senses) {
+    return !senses.holding();
+}
+
+template <class Step, class... Args>
+void Add(BotPlan& plan, Args&&... args) {
+    plan.push_back(std::make_unique<Step>(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+BotPlan KioskPlan() {
+    BotPlan plan;
+    Add<WaitStep>(
+        plan, "the shift to begin", [](const BotSenses& s) { return s.present(); }, 5.0f);
+    Add<WalkStep>(plan, "walk to the shelves", "Kiosk/Items/ShelfCup2");
+    Add<LookStep>(plan, "look at a cup", "Kiosk/Items/ShelfCup2", "杯子");
+    Add<PressStep>(plan, "take the cup", Key::Q, Holding, "the cup in hand");
+    Add<WalkStep>(plan, "carry it to the serving window", glm::vec3(0.3f, 1.0f, 1.25f));
+    Add<LookStep>(plan, "look out onto the forecourt", glm::vec3(0.3f, 1.8f, 5.0f));
+    Add<PressStep>(plan, "throw the cup out of the window", Key::Q, HandEmpty, "the hand to be empty");
+    Add<PauseStep>(plan, "watch it land", 1.5f);
+    return plan;
+}
+
+}  // namespace ng

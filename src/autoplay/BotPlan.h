@@ -1,0 +1,16 @@
+#pragma once
+// The bot's plans: what it plays, step by step, in the words a player would use.
+#include <memory>
+#include <vector>
+
+#include "autoplay/BotStep.h"
+
+namespace ng {
+
+using BotPlan = std::vector<std::unique_ptr<BotStep>>;
+
+// The kiosk as it stands: walk to the shelves, take a cup, carry it to the serving window and
+// throw it out onto the forecourt.
+BotPlan KioskPlan();
+
+}  // namespace ng
