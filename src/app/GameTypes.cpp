@@ -5,7 +5,9 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/ui/InterfaceTypes.h"
+#include "kitchen/KitchenTypes.h"
 #include "player/PlayerTypes.h"
+#include "postfx/PostfxTypes.h"
 #include "publisher/RegisterPublisherTypes.h"
 #include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
@@ -23,8 +25,10 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterAudioControlTypes(registry);
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
+    RegisterKitchenTypes(registry);
     RegisterUiTypes(registry);
     RegisterScareTypes(registry);
+    RegisterPostfxTypes(registry);
 }
 
 }  // namespace ng
