@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/SceneObject.h"
 
 namespace ng {
@@ -15,11 +15,9 @@ namespace ng {
 class Material;
 class Template;
 
-class ItemAssets : public Component {
+// The scene's one is the game manager.
+class ItemAssets : public SceneInstance<ItemAssets> {
   public:
-    // The game manager, once it has been created.
-    static inline Ref<ItemAssets> instance;
-
     // One shared material each, assigned (not copied) to every meat that cooks or burns.
     std::shared_ptr<Material> cookedHotdogMat;
     std::shared_ptr<Material> burnedHotdogMat;
@@ -29,8 +27,6 @@ class ItemAssets : public Component {
     // Loose items live under it; thrown items are re-parented to it.
     Ref<SceneObject> currentGrabObjects;
     std::shared_ptr<const Template> grabObjectsTemplate;
-
-    void OnCreate() override { instance = this; }
 };
 
 }  // namespace ng

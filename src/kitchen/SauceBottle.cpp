@@ -3,12 +3,12 @@
 #include "core/ItemId.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Angles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody.h"
 #include "kitchen/Bun.h"
-#include "player/Angles.h"
 #include "player/PlayerController.h"
 
 namespace ng {

@@ -20,6 +20,7 @@ class GameManager : public ItemAssets {
     Ref<SceneObject> startingPos;  // where a day starts
     Ref<SceneObject> mainMenuPos;  // the view behind the main menu
 
+    // Stored beside the item assets' own instance, which is this same component.
     void OnCreate() override {
         ItemAssets::OnCreate();
         instance = this;

@@ -19,10 +19,6 @@ bool IsShown(const Ref<SceneObject>& widget) {
 
 }  // namespace
 
-void UIController::OnCreate() {
-    instance = this;
-}
-
 void UIController::SetInteractableInfoText(const std::string& text) {
     if (Text* hoverText = interactableInfoText.get()) hoverText->text = text;
 }

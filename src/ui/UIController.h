@@ -4,25 +4,21 @@
 // hides together with the touch controls through the event center.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 
 namespace ng {
 
 class SceneObject;
 class Text;
 
-class UIController : public Component {
+class UIController : public SceneInstance<UIController> {
   public:
-    static inline Ref<UIController> instance;
-
     Ref<Text> interactableInfoText;  // the hover text
     Ref<SceneObject> crosshairFill;  // shown together with the hover text
     Ref<SceneObject> crosshair;
     Ref<SceneObject> buttonsHint;  // the drop hint
     Ref<SceneObject> useButton;    // the use hint
-
-    void OnCreate() override;
 
     void SetInteractableInfoText(const std::string& text);
     // Acts only when the filled crosshair's visibility differs from `b`; hiding empties the text.
