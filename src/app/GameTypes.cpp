@@ -11,6 +11,7 @@
 #include "publisher/RegisterPublisherTypes.h"
 #include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
+#include "story/StoryTypes.h"
 #include "ui/UiTypes.h"
 
 namespace ng {
@@ -23,6 +24,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
     // Game subsystems, bottom layer first.
     RegisterPublisherTypes(registry);
     RegisterAudioControlTypes(registry);
+    RegisterStoryTypes(registry);
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterKitchenTypes(registry);

@@ -19,6 +19,11 @@ bool IsShown(const Ref<SceneObject>& widget) {
 
 }  // namespace
 
+void UIController::OnCreate() {
+    SceneInstance<UIController>::OnCreate();
+    ScreenRequests::SetCurrent(this);
+}
+
 void UIController::SetInteractableInfoText(const std::string& text) {
     if (Text* hoverText = interactableInfoText.get()) hoverText->text = text;
 }

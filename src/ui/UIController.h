@@ -4,6 +4,7 @@
 // hides together with the touch controls through the event center.
 #include <string>
 
+#include "core/ScreenRequests.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneInstance.h"
 
@@ -12,8 +13,11 @@ namespace ng {
 class SceneObject;
 class Text;
 
-class UIController : public SceneInstance<UIController> {
+class UIController : public SceneInstance<UIController>, public ScreenRequests {
   public:
+    // Also the screens that the dialog and the story props ask for.
+    void OnCreate() override;
+
     Ref<Text> interactableInfoText;  // the hover text
     Ref<SceneObject> crosshairFill;  // shown together with the hover text
     Ref<SceneObject> crosshair;
@@ -22,11 +26,11 @@ class UIController : public SceneInstance<UIController> {
 
     void SetInteractableInfoText(const std::string& text);
     // Acts only when the filled crosshair's visibility differs from `b`; hiding empties the text.
-    void SetInteractableInfoTextActive(bool b);
-    void ForceDisableInteractText();
+    void SetInteractableInfoTextActive(bool b) override;
+    void ForceDisableInteractText() override;
     void SetCrosshairFill(bool b);
     // Also shows or hides the on-screen joystick.
-    void SetCrosshair(bool b);
+    void SetCrosshair(bool b) override;
     // `b`: an object is in hand (drop); `secondB`: it is a sauce bottle (use).
     void SetButtonsHint(bool b, bool secondB);
 };
