@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/content/ContentValue.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Scene.h"
 
@@ -86,20 +86,25 @@ std::uint64_t SceneDigest(const Scene& scene) {
 }
 
 bool RecordingWriter::Open(const std::string& path, const RecordingHeader& header, std::string& error) {
-    nlohmann::json json = {{"contentVersion", header.contentVersion},
-                           {"seed", header.seed},
-                           {"scene", header.scene},
-                           {"width", header.width},
-                           {"height", header.height}};
-    nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object();
+    std::string ints, floats;
     for (const auto& [key, value] : header.preferences) {
-        if (const int* i = std::get_if<int>(&value))
-            ints[key] = *i;
-        else
-            floats[key] = std::get<float>(value);
+        std::string& list = std::holds_alternative<int>(value) ? ints : floats;
+        if (!list.empty()) list += ",";
+        list += QuoteContentString(key) + ":";
+        if (const int* i = std::get_if<int>(&value)) {
+            list += std::to_string(*i);
+        } else {
+            char number[32];
+            std::snprintf(number, sizeof number, "%.9g",
+                          double(std::get<float>(value)));  // every bit of a float
+            list += number;
+        }
     }
-    json["intPreferences"] = ints;
-    json["floatPreferences"] = floats;
+    const std::string json =
+        "{\"contentVersion\":" + QuoteContentString(header.contentVersion) +
+        ",\"seed\":" + std::to_string(header.seed) + ",\"scene\":" + QuoteContentString(header.scene) +
+        ",\"width\":" + std::to_string(header.width) + ",\"height\":" + std::to_string(header.height) +
+        ",\"intPreferences\":{" + ints + "},\"floatPreferences\":{" + floats + "}}";
 
     path_ = path;
     out_.open(path, std::ios::binary | std::ios::trunc);
@@ -107,7 +112,7 @@ bool RecordingWriter::Open(const std::string& path, const RecordingHeader& heade
         error = "the recording " + path + " cannot be written";
         return false;
     }
-    out_ << kMagic << '\n' << json.dump() << '\n';
+    out_ << kMagic << '\n' << json << '\n';
     out_.flush();
     return bool(out_);
 }
@@ -162,22 +167,37 @@ bool RecordingReader::Open(const std::string& path, RecordingHeader& header, std
         }
         line.push_back(c);
     }
-    const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
-    try {
-        if (json.is_discarded()) throw std::runtime_error("the header is not JSON");
-        header.contentVersion = json.at("contentVersion").get<std::string>();
-        header.seed = json.at("seed").get<std::uint32_t>();
-        header.scene = json.at("scene").get<std::string>();
-        header.width = json.at("width").get<int>();
-        header.height = json.at("height").get<int>();
-        for (const auto& [key, value] : json.at("intPreferences").items())
-            header.preferences[key] = value.get<int>();
-        for (const auto& [key, value] : json.at("floatPreferences").items())
-            header.preferences[key] = value.get<float>();
-    } catch (const std::exception& e) {
-        error = path + ": broken header: " + e.what();
+    ContentValue json;
+    std::string syntax;
+    if (!ParseContent(line, json, syntax) || !json.isObject()) {
+        error = path + ": the header is not JSON";
         return false;
     }
+    auto field = [&](const char* name, ContentValue::Kind kind) -> const ContentValue* {
+        const ContentValue* v = json.Find(name);
+        if (!v || v->kind != kind)
+            error = path + ": broken header: \"" + name + "\" is missing or of the wrong kind";
+        return v && v->kind == kind ? v : nullptr;
+    };
+    const ContentValue* version = field("contentVersion", ContentValue::Kind::String);
+    const ContentValue* seed = field("seed", ContentValue::Kind::Number);
+    const ContentValue* scene = field("scene", ContentValue::Kind::String);
+    const ContentValue* width = field("width", ContentValue::Kind::Number);
+    const ContentValue* height = field("height", ContentValue::Kind::Number);
+    const ContentValue* ints = field("intPreferences", ContentValue::Kind::Object);
+    const ContentValue* floats = field("floatPreferences", ContentValue::Kind::Object);
+    if (!version || !seed || !scene || !width || !height || !ints || !floats) return false;
+    if (!seed->integral || seed->number < 0 || seed->number > 4294967295.0) {
+        error = path + ": broken header: the seed is not a 32-bit whole number";
+        return false;
+    }
+    header.contentVersion = version->string;
+    header.seed = std::uint32_t(seed->number);
+    header.scene = scene->string;
+    header.width = int(std::clamp(width->number, -1.0, 1e6));
+    header.height = int(std::clamp(height->number, -1.0, 1e6));
+    for (const ContentMember& m : ints->members) header.preferences[m.key] = int(m.value.number);
+    for (const ContentMember& m : floats->members) header.preferences[m.key] = float(m.value.number);
     if (header.width < 0 || header.height < 0 || header.width > 16384 || header.height > 16384) {
         error = path + ": the window size in the header is out of range";
         return false;
