@@ -11,6 +11,7 @@
 #include "engine/app/EngineSetup.h"
 #include "engine/app/PreferenceStore.h"
 #include "engine/app/Recording.h"
+#include "engine/app/RunFigures.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -223,6 +224,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
 
         const long frames = options.frames > 0 ? options.frames : screenshot ? kDefaultScreenshotFrames : -1;
         FrameLimiter limiter;
+        RunFigures figures;
         bool vSync = engine.vSync;
         bool captured = false;
         long frame = 0;
@@ -254,8 +256,10 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
                 // Screenshots run as fast as they can; everything else honours the target rate.
                 seconds = limiter.Wait(screenshot ? -1 : engine.targetFrameRate);
             }
+            figures.BeginFrame();
             if (bot) bot->BeforeFrame(engine);
             engine.RunFrame(seconds);
+            figures.EndFrame(engine.clock().deltaTime);
 
             const std::uint64_t digest =
                 !options.record.empty() || replayInput ? SceneDigest(engine.scene()) : 0;
@@ -275,6 +279,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             if (frame == 0) Log::Info("First frame drawn.");  // start-up is timed to this line
             if (last || (bot && bot->finished())) break;
         }
+        if (bot) Log::Info("Autoplay figures: " + figures.Summary() + ".");
         if (replayInput && status == 0)
             Log::Info("The replay followed the recorded run to its end: " + std::to_string(frame) +
                       " frames.");
