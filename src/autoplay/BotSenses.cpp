@@ -5,8 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "player/PlayerController.h"
+#include "story/DialogController.h"
 #include "ui/UIController.h"
 
 namespace ng {
@@ -57,6 +60,35 @@ bool BotSenses::holding() const {
     const UIController* ui = UIController::instance.get();
     const SceneObject* hint = ui ? ui->buttonsHint.get() : nullptr;
     return hint && hint->activeInHierarchy();
+}
+
+bool BotSenses::dialogShown() const {
+    const DialogController* dialog = DialogController::instance.get();
+    const SceneObject* panel = dialog ? dialog->dialogPanel.get() : nullptr;
+    return panel && panel->activeInHierarchy();
+}
+
+std::string BotSenses::dialogLine() const {
+    const DialogController* dialog = DialogController::instance.get();
+    const Text* line = dialog ? dialog->dialogTextNormal.get() : nullptr;
+    return line && dialogShown() ? line->text : std::string();
+}
+
+bool BotSenses::playerFree() const {
+    return !PlayerController::blockGlobal;
+}
+
+bool BotSenses::FindButton(const std::string& label, glm::vec2& centre) const {
+    for (SceneObject* root : engine_.scene().roots())
+        for (const Button* button : root->GetComponentsInChildren<Button>()) {
+            const Text* text = button->object().GetComponentInChildren<Text>();
+            const UiRect* rect = button->object().GetComponent<UiRect>();
+            if (!text || !rect || text->text != label || !button->object().activeInHierarchy()) continue;
+            const glm::vec4 r = rect->pixelRect();
+            centre = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+            return true;
+        }
+    return false;
 }
 
 SceneObject* BotSenses::Find(const std::string& nameOrPath) const {

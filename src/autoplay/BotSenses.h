@@ -30,6 +30,15 @@ class BotSenses {
     // The drop and throw hint shows while something is in the hand.
     bool holding() const;
 
+    // The dialog box shows a line; the line as drawn so far (with its colour markup).
+    bool dialogShown() const;
+    std::string dialogLine() const;
+    // The player may act: not blocked by a screen, a dialog or a focus move.
+    bool playerFree() const;
+
+    // The middle of the shown button labelled `label`, in window pixels; false when none shows.
+    bool FindButton(const std::string& label, glm::vec2& centre) const;
+
     // The first active object with this name or path; null when there is none.
     SceneObject* Find(const std::string& nameOrPath) const;
 

@@ -5,6 +5,9 @@
 
 namespace ng {
 
+// Where a tap that only advances a dialog lands: the middle of a 1280 x 720 window.
+constexpr glm::vec2 kScreenMiddle{640.0f, 360.0f};
+
 WalkStep::WalkStep(std::string what, std::string object, float patienceSeconds)
     : BotStep(std::move(what), patienceSeconds), object_(std::move(object)) {}
 WalkStep::WalkStep(std::string what, glm::vec3 point, float patienceSeconds)
@@ -79,6 +82,55 @@ WaitStep::WaitStep(std::string what, PressStep::Seen until, float patienceSecond
 
 bool WaitStep::Update(BotContext& bot, bool) {
     return until_(bot.senses);
+}
+
+namespace {
+constexpr float kReadLineSeconds = 0.3f;    // a typed line stands this long before the tap
+constexpr float kDialogOverSeconds = 0.5f;  // closed this long, the dialog is over
+}  // namespace
+
+ListenStep::ListenStep(std::string what, float patienceSeconds) : BotStep(std::move(what), patienceSeconds) {}
+
+bool ListenStep::Update(BotContext& bot, bool first) {
+    if (first) {
+        lastLine_.clear();
+        unchanged_ = closed_ = 0.0f;
+        heard_ = false;
+        WaitFor("the dialog box to open");
+    }
+    if (!bot.senses.dialogShown()) {
+        closed_ += bot.seconds;
+        return heard_ && closed_ >= kDialogOverSeconds;
+    }
+    heard_ = true;
+    closed_ = 0.0f;
+    WaitFor("the dialog to end");
+    const std::string line = bot.senses.dialogLine();
+    if (line != lastLine_) {
+        lastLine_ = line;
+        unchanged_ = 0.0f;
+    } else if ((unchanged_ += bot.seconds) >= kReadLineSeconds) {
+        bot.input.Click(kScreenMiddle);
+        unchanged_ = -kReadLineSeconds;  // the tap lands next frame; give it time to change the line
+    }
+    return false;
+}
+
+ClickStep::ClickStep(std::string what, std::string label, PressStep::Seen worked, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), label_(std::move(label)), worked_(std::move(worked)) {}
+
+bool ClickStep::Update(BotContext& bot, bool first) {
+    if (first) clicked_ = false;
+    if (clicked_) return worked_(bot.senses);
+    glm::vec2 centre;
+    if (!bot.senses.FindButton(label_, centre)) {
+        WaitFor("the button \"" + label_ + "\" to show");
+        return false;
+    }
+    bot.input.Click(centre);
+    clicked_ = true;
+    WaitFor("the click on \"" + label_ + "\" to work");
+    return false;
 }
 
 PauseStep::PauseStep(std::string what, float seconds)

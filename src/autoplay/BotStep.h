@@ -105,6 +105,33 @@ class WaitStep : public BotStep {
     PressStep::Seen until_;
 };
 
+// Listens to a dialog as a player reads it: each line is let finish typing and stand a moment,
+// then a tap moves on, until the dialog box has stayed closed a moment (dialogs may follow one
+// another).
+class ListenStep : public BotStep {
+  public:
+    explicit ListenStep(std::string what, float patienceSeconds = 60.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    std::string lastLine_;
+    float unchanged_ = 0.0f;
+    float closed_ = 0.0f;
+    bool heard_ = false;
+};
+
+// Clicks the shown button with this label, then waits until the screen shows it worked.
+class ClickStep : public BotStep {
+  public:
+    ClickStep(std::string what, std::string label, PressStep::Seen worked, float patienceSeconds = 10.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    std::string label_;
+    PressStep::Seen worked_;
+    bool clicked_ = false;
+};
+
 // Stands still for a while, watching (a thrown thing land, a customer walk up).
 class PauseStep : public BotStep {
   public:
