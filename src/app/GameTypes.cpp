@@ -5,10 +5,13 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/ui/InterfaceTypes.h"
+#include "kitchen/KitchenTypes.h"
 #include "player/PlayerTypes.h"
+#include "postfx/PostfxTypes.h"
 #include "publisher/RegisterPublisherTypes.h"
 #include "scares/ScareTypes.h"
 #include "shift/ShiftTypes.h"
+#include "story/StoryTypes.h"
 #include "ui/UiTypes.h"
 
 namespace ng {
@@ -21,10 +24,13 @@ void RegisterAllTypes(TypeRegistry& registry) {
     // Game subsystems, bottom layer first.
     RegisterPublisherTypes(registry);
     RegisterAudioControlTypes(registry);
+    RegisterStoryTypes(registry);
     RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
+    RegisterKitchenTypes(registry);
     RegisterUiTypes(registry);
     RegisterScareTypes(registry);
+    RegisterPostfxTypes(registry);
 }
 
 }  // namespace ng

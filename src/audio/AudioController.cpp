@@ -10,17 +10,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TimedMove.h"
 
 namespace ng {
 
 namespace {
 constexpr float kOneShotLifetime = 1.0f;  // seconds, whether or not the clip has ended
-}
-
-Ref<AudioController> AudioController::instance;
-
-void AudioController::OnCreate() {
-    instance = this;
 }
 
 void AudioController::OnStart() {
@@ -53,17 +48,9 @@ void AudioController::FadeMasterTo(float value, float fadeTime) {
 }
 
 Sequence AudioController::fadeMaster(float value, float fadeTime) {
-    float t = 0.0f;
     const float startLevel = GetMasterLevel();
     SetSound(startLevel);
-    while (t <= fadeTime) {
-        // A zero-length fade would divide 0 by 0; it lands on the target at once.
-        const float fraction = fadeTime > 0.0f ? std::clamp(t / fadeTime, 0.0f, 1.0f) : 1.0f;
-        SetSound(glm::mix(startLevel, value, fraction));
-        t += Time::deltaTime();
-        co_await NextFrame();
-    }
-    SetSound(value);
+    co_await TimedMove(fadeTime, [&](float t) { SetSound(glm::mix(startLevel, value, t)); });
     tempAudioCor.reset();
 }
 

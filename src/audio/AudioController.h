@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Sequence.h"
 
 namespace ng {
@@ -18,11 +18,8 @@ class AudioMixer;
 class AudioSource;
 class Template;
 
-class AudioController : public Component {
+class AudioController : public SceneInstance<AudioController> {
   public:
-    // The newest controller; set on creation, none once it is destroyed.
-    static Ref<AudioController> instance;
-
     std::shared_ptr<AudioMixer> myMixer;  // exposes "master", "sound" and "uiSounds"
     std::shared_ptr<const Template> grabObjectCombineSound;
     std::shared_ptr<const Template> dialogLetterTick;
@@ -32,7 +29,6 @@ class AudioController : public Component {
     std::vector<Ref<AudioSource>> allAudios;
     SequenceHandle tempAudioCor;  // the running level fade; not running when idle
 
-    void OnCreate() override;
     void OnStart() override;
 
     void SetMaster(float value);  // "master", dB

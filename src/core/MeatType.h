@@ -3,7 +3,7 @@
 // of this enum); the grill only ever moves a meat forward, Raw -> Done -> Burned.
 #include <array>
 
-#include "engine/content/ContentRead.h"
+#include "engine/content/EnumNames.h"
 
 namespace ng {
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "audio/AudioObject.h"
+#include "engine/core/Angles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TimedMove.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
-#include "player/Angles.h"
 #include "player/PlayerController.h"
 
 namespace ng {
@@ -44,13 +45,8 @@ void CabinetDoor::UnlockALittle() {
 
 Sequence CabinetDoor::turnTo(glm::vec3 target, float seconds) {
     const glm::vec3 start = transform().localEulerAngles();
-    float elapsed = 0.0f;
-    while (elapsed <= seconds) {
-        transform().SetLocalEulerAngles(AngleLerp(start, target, elapsed / seconds));
-        elapsed += Time::deltaTime();
-        co_await NextFrame();
-    }
-    transform().SetLocalEulerAngles(target);
+    co_await TimedMove(seconds,
+                       [&](float t) { transform().SetLocalEulerAngles(AngleLerp(start, target, t)); });
 }
 
 Sequence CabinetDoor::swingDoor() {

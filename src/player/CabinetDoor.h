@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/content/ContentRead.h"
+#include "engine/content/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "player/Interactable.h"

@@ -6,15 +6,16 @@
 #include "audio/AudioObject.h"
 #include "core/Layers.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Angles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TimedMove.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "player/Angles.h"
 #include "player/PlayerController.h"
 #include "player/TriggerObject.h"
 #include "shift/Customer.h"
@@ -79,8 +80,8 @@ void GrabObject::Equip(Transform* parentTransform, bool resetRot) {
     } else {
         transform().SetParent(parentTransform, true);
         body->SetConstraints(RigidBody::FreezeAll);
-        rotatingToPos = owner.StartSequence(rotateToTarget());
-        movingToPos = owner.StartSequence(moveToTarget());
+        rotatingToPos = owner.StartSequenceFor(*this, rotateToTarget());
+        movingToPos = owner.StartSequenceFor(*this, moveToTarget());
     }
 }
 
@@ -141,35 +142,20 @@ void GrabObject::SetOnPlace(Transform* placeTransform, GrabObject* otherGrabObj,
 }
 
 Sequence GrabObject::rotateToTarget() {
-    const Ref<GrabObject> self(this);
     const glm::vec3 start = transform().localEulerAngles();
     const glm::vec3 end(0.0f);
-    float elapsed = 0.0f;
-    while (elapsed <= kRotateToPlaceSeconds) {
-        transform().SetLocalEulerAngles(LerpAngles(start, end, elapsed / kRotateToPlaceSeconds));
-        elapsed += Time::deltaTime();
-        co_await NextFrame();
-        if (!self) co_return;
-    }
-    transform().SetLocalEulerAngles(end);
+    co_await TimedMove(kRotateToPlaceSeconds,
+                       [&](float t) { transform().SetLocalEulerAngles(LerpAngles(start, end, t)); });
     rotatingToPos.reset();
 }
 
 Sequence GrabObject::moveToTarget() {
-    const Ref<GrabObject> self(this);
     const glm::vec3 start = transform().localPosition();
     const glm::vec3 end = localPosOffset;
     if (AudioController* audio = AudioController::instance.get())
         audio->SpawnCombineSoundAtPos(transform().position());
-    float elapsed = 0.0f;
-    while (elapsed <= kMoveToPlaceSeconds) {
-        transform().SetLocalPosition(
-            glm::mix(start, end, std::clamp(elapsed / kMoveToPlaceSeconds, 0.0f, 1.0f)));
-        elapsed += Time::deltaTime();
-        co_await NextFrame();
-        if (!self) co_return;
-    }
-    transform().SetLocalPosition(end);
+    co_await TimedMove(kMoveToPlaceSeconds,
+                       [&](float t) { transform().SetLocalPosition(glm::mix(start, end, t)); });
     movingToPos.reset();
     // A loose lettuce gives way to the bun's own prepared lettuce layer.
     if (SceneObject* lettuce = lettuceHelpObj.get()) {

@@ -7,7 +7,9 @@
 #include "core/Layers.h"
 #include "core/PlayerLocator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Angles.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TimedMove.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
@@ -25,22 +27,6 @@ constexpr Key kDropKey = Key::L;
 constexpr Key kUseKey = Key::E;
 constexpr int kTargetFrameRate = 300;
 
-// The rotation whose forward (+z) points along `direction`.
-glm::quat LookRotation(const glm::vec3& direction) {
-    if (glm::length(direction) < 1e-6f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    const glm::vec3 forward = glm::normalize(direction);
-    const glm::vec3 up =
-        std::abs(forward.y) > 0.9999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
-    return glm::quatLookAtLH(forward, up);
-}
-
-// Normalised linear interpolation along the shorter arc; `t` clamped to 0..1.
-glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (glm::dot(from, to) < 0.0f) to = -to;
-    return glm::normalize(from * (1.0f - t) + to * t);
-}
-
 void KeepYawOnly(Transform& t) {
     t.SetLocalEulerAngles({0.0f, t.localEulerAngles().y, 0.0f});
 }
@@ -52,7 +38,7 @@ void KeepPitchOnly(Transform& t) {
 }  // namespace
 
 void PlayerController::OnCreate() {
-    instance = this;
+    SceneInstance::OnCreate();
     PlayerLocator::object = &object();  // ambient sounds below the player's layer follow it here
 }
 
@@ -270,21 +256,13 @@ void PlayerController::FocusViewOn(Transform* targetFocus) {
 Sequence PlayerController::focusTarget(Transform* targetFocus) {
     const FocusRotations rotations = LookRotationsAt(targetFocus->position());
     const float startFieldOfView = currentFieldOfView;
-    float elapsed = 0.0f;
     KeepYawOnly(transform());
-    while (elapsed <= kFocusSeconds) {
-        if (!mainCamera) co_return;
-        const float t = elapsed / kFocusSeconds;
+    co_await TimedMove(kFocusSeconds, [&](float t) {
+        if (!mainCamera) return;
         ApplyFocus(rotations, t);
         mainCamera->fieldOfView = glm::mix(startFieldOfView, kZoomFieldOfView, t);
         currentFieldOfView = mainCamera->fieldOfView;
-        elapsed += Time::deltaTime();
-        co_await NextFrame();
-    }
-    if (!mainCamera) co_return;
-    mainCamera->fieldOfView = kZoomFieldOfView;
-    currentFieldOfView = kZoomFieldOfView;
-    ApplyFocus(rotations, 1.0f);
+    });
 }
 
 void PlayerController::FocusAndRelease(Transform* targetFocus, float speed) {
@@ -296,18 +274,12 @@ void PlayerController::FocusAndRelease(Transform* targetFocus, float speed) {
 Sequence PlayerController::focusAndRelease(Transform* targetFocus, float speed) {
     blockGlobal = true;
     const FocusRotations rotations = LookRotationsAt(targetFocus->position());
-    float elapsed = 0.0f;
     KeepYawOnly(transform());
-    while (elapsed <= speed) {
-        if (!mainCamera) co_return;
-        ApplyFocus(rotations, speed > 0.0f ? elapsed / speed : 1.0f);
+    co_await TimedMove(speed, [&](float t) {
+        if (!mainCamera) return;
+        ApplyFocus(rotations, t);
         currentFieldOfView = mainCamera->fieldOfView;
-        elapsed += Time::deltaTime();
-        co_await NextFrame();
-    }
-    if (!mainCamera) co_return;
-    currentFieldOfView = mainCamera->fieldOfView;
-    ApplyFocus(rotations, 1.0f);
+    });
     blockGlobal = false;
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -29,7 +30,7 @@ class GrabObject;
 class Interactable;
 class Transform;
 
-class PlayerController : public Component {
+class PlayerController : public SceneInstance<PlayerController> {
   public:
     static constexpr float kInteractionRayLength = 2.4f;
     static constexpr float kPointerRayLength = 2.0f;
@@ -45,8 +46,6 @@ class PlayerController : public Component {
     static constexpr float kMovingSpeed = 0.1f;  // either horizontal velocity part above this bobs
     static constexpr float kNoYawLimit = 181.0f;
 
-    // Set in the creation step, before any other component's start.
-    static inline Ref<PlayerController> instance;
     // While set, the whole driver is skipped apart from silencing the footsteps. Dialogs, pause,
     // the cookbook, the timed screens and the blocking focus move write it; the last writer wins.
     static inline bool blockGlobal = true;

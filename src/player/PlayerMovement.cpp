@@ -5,11 +5,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Angles.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
-#include "player/Angles.h"
 #include "player/PlayerController.h"
 
 namespace ng {
@@ -20,14 +20,6 @@ constexpr Key kZoomKey = Key::L;
 
 float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
-}
-
-// Turns `from` toward `to` by at most `maxDegrees`.
-glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
-    const float cosHalf = std::min(std::abs(glm::dot(from, to)), 1.0f);
-    const float angle = glm::degrees(2.0f * std::acos(cosHalf));
-    if (angle <= maxDegrees || angle <= 0.0f) return to;
-    return glm::slerp(from, to, maxDegrees / angle);
 }
 
 }  // namespace

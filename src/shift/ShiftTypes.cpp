@@ -9,20 +9,22 @@
 namespace ng {
 
 void RegisterShiftTypes(TypeRegistry& registry) {
-    registry.Add<GameManager>("GameManager")
+    registry.Add<ItemAssets>("ItemAssets")
+        .Field("allObjects", &ItemAssets::allObjects)
+        .Field("cookedHotdogMat", &ItemAssets::cookedHotdogMat)
+        .Field("burnedHotdogMat", &ItemAssets::burnedHotdogMat)
+        .Field("cookedBurgerMat", &ItemAssets::cookedBurgerMat)
+        .Field("burnedBurgerMat", &ItemAssets::burnedBurgerMat)
+        .Field("currentGrabObjects", &ItemAssets::currentGrabObjects)
+        .Field("grabObjectsTemplate", &ItemAssets::grabObjectsTemplate);
+
+    registry.Add<GameManager, ItemAssets>("GameManager")
         .Field("currentDay", &GameManager::currentDay)
         .Field("currentCustomer", &GameManager::currentCustomer)
         .Field("playerMask", &GameManager::playerMask)
-        .Field("allObjects", &GameManager::allObjects)
         .Field("coins", &GameManager::coins)
-        .Field("cookedHotdogMat", &GameManager::cookedHotdogMat)
-        .Field("burnedHotdogMat", &GameManager::burnedHotdogMat)
-        .Field("cookedBurgerMat", &GameManager::cookedBurgerMat)
-        .Field("burnedBurgerMat", &GameManager::burnedBurgerMat)
         .Field("startingPos", &GameManager::startingPos)
-        .Field("mainMenuPos", &GameManager::mainMenuPos)
-        .Field("currentGrabObjects", &GameManager::currentGrabObjects)
-        .Field("grabObjectsTemplate", &GameManager::grabObjectsTemplate);
+        .Field("mainMenuPos", &GameManager::mainMenuPos);
 }
 
 }  // namespace ng

@@ -1,16 +1,16 @@
 #include "ui/ButtonHelper.h"
 
 #include "core/ReactionId.h"
-#include "ui/Reactions.h"
+#include "story/ReactionController.h"
 
 namespace ng {
 
 void ButtonHelper::OnPointerEnter(PointerEvent&) {
-    if (!skipHover) RaiseReaction(ReactionId::UiButtonPlay);
+    if (!skipHover) ReactionController::Invoke(ReactionId::UiButtonPlay);
 }
 
 void ButtonHelper::OnPointerDown(PointerEvent&) {
-    RaiseReaction(ReactionId::UiButtonPress);
+    ReactionController::Invoke(ReactionId::UiButtonPress);
 }
 
 }  // namespace ng

@@ -21,7 +21,8 @@
 #include "publisher/EventCenter.h"
 #include "publisher/OpenAD.h"
 #include "shift/GameManager.h"
-#include "ui/Reactions.h"
+#include "story/DialogController.h"
+#include "story/ReactionController.h"
 
 namespace ng {
 namespace {
@@ -39,11 +40,18 @@ void Raise(const char* eventName) {
     EventCenter::Instance().TriggerEventListener(eventName);
 }
 
+// The captions are typed at twice the dialog's letter wait.
+float LetterWait() {
+    const DialogController* dialog = DialogController::instance.get();
+    return 2.0f * (dialog ? dialog->letterShowSpeed : DialogController::kDefaultLetterShowSpeed);
+}
+
 void SetBlocked(bool blocked) {
     PlayerController::blockGlobal = blocked;
 }
 
-// The shift's customers join the build later.
+// The day's first customer walks up: CustomersController::SpawnCustomer, once the customers
+// are in the build (one line here).
 void SpawnCustomer() {}
 
 }  // namespace
@@ -53,7 +61,8 @@ std::string UIController::DayCaption(int dayIndex) {
 }
 
 void UIController::OnCreate() {
-    instance = this;
+    SceneInstance<UIController>::OnCreate();
+    ScreenRequests::SetCurrent(this);
 }
 
 void UIController::OnStart() {
@@ -266,7 +275,7 @@ Sequence UIController::FadeScreen(float from, float to) {
 }
 
 Sequence UIController::TypeCaption(std::string caption) {
-    const float letterWait = 2.0f * LetterShowSpeed();
+    const float letterWait = LetterWait();
     std::string shown;
     for (char32_t letter : DecodeUtf8(caption)) {
         AppendUtf8(shown, letter);
@@ -277,7 +286,7 @@ Sequence UIController::TypeCaption(std::string caption) {
 }
 
 Sequence UIController::EraseCaption(std::string caption) {
-    const float letterWait = 2.0f * LetterShowSpeed();
+    const float letterWait = LetterWait();
     const std::size_t letters = DecodeUtf8(caption).size();
     for (std::size_t i = 0; i < letters; ++i) {
         if (AudioController* audio = AudioController::instance.get()) audio->SpawnDialogLetterTick();
@@ -316,7 +325,7 @@ Sequence UIController::fadeNextDayScreen(std::string textToShow, bool skipFadeIn
         audio->FadeMasterTo(kSilentLevel, kSoundDownSeconds);
     if (!skipFadeIn) co_await FadeScreen(0.0f, 1.0f);
 
-    RaiseReaction(ReactionId::TurnOffMusic);
+    ReactionController::Invoke(ReactionId::TurnOffMusic);
     SetFadeOpacity(1.0f);
     SetShown(mainMenuScreen, false);
     if (GameManager* game = GameManager::instance.get()) PlacePlayer(game->startingPos);
@@ -341,7 +350,7 @@ Sequence UIController::fadeNextDayScreen(std::string textToShow, bool skipFadeIn
     if (day != 0)
         SpawnCustomer();
     else
-        RaiseReaction(ReactionId::PhoneCallStart);
+        ReactionController::Invoke(ReactionId::PhoneCallStart);
     fadeNextDayScreenCor.reset();
 }
 

@@ -8,8 +8,9 @@
 // the touch controls.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "core/ScreenRequests.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Sequence.h"
 
 namespace ng {
@@ -19,7 +20,7 @@ class SceneObject;
 class Slider;
 class Text;
 
-class UIController : public Component {
+class UIController : public SceneInstance<UIController>, public ScreenRequests {
   public:
     static constexpr float kFadeSeconds = 0.4f;
     static constexpr float kSilentLevel = -80.0f;  // dB
@@ -28,8 +29,6 @@ class UIController : public Component {
     static constexpr float kSoundUpSeconds = 1.3f;
     static constexpr float kDefaultVolume = 1.0f;
     static constexpr float kDefaultSensitivity = 1.4f;
-
-    static inline Ref<UIController> instance;
 
     Ref<Text> interactableInfoText;  // the hover text
     Ref<SceneObject> crosshairFill;  // shown together with the hover text
@@ -56,17 +55,18 @@ class UIController : public Component {
     std::string socialPageAddress;
     std::string storePageAddress;
 
+    // Also the screens that the dialog and the story props ask for.
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
     void SetInteractableInfoText(const std::string& text);
     // Acts only when the filled crosshair's visibility differs from `b`; hiding empties the text.
-    void SetInteractableInfoTextActive(bool b);
-    void ForceDisableInteractText();
+    void SetInteractableInfoTextActive(bool b) override;
+    void ForceDisableInteractText() override;
     void SetCrosshairFill(bool b);
     // Also shows or hides the on-screen joystick.
-    void SetCrosshair(bool b);
+    void SetCrosshair(bool b) override;
     // `b`: an object is in hand (drop); `secondB`: it is a sauce bottle (use).
     void SetButtonsHint(bool b, bool secondB);
 
@@ -79,7 +79,7 @@ class UIController : public Component {
     void CloseSettings();
     void PauseGame();
     void ResumeGame();
-    void OpenCookBook();
+    void OpenCookBook() override;
     void CloseCookBook();
     void CloseCookBook1() { CloseCookBook(); }
     void SetVolume(float value);
@@ -88,8 +88,8 @@ class UIController : public Component {
     void OpenStorePage();
     void QuitGame();
 
-    void NextDayScreen(bool skipFadeIn);
-    void EndCredit();
+    void NextDayScreen(bool skipFadeIn) override;
+    void EndCredit() override;
 
     // "第 " + (day + 1) + " 天".
     static std::string DayCaption(int dayIndex);

@@ -84,6 +84,8 @@ struct Grill : Station {
     void SetCount(int n) { calls.push_back("SetCount " + std::to_string(n)); }
     void Say(std::string text) { calls.push_back("Say " + text); }
     void Point(SceneObject* at) { calls.push_back("Point " + std::string(at ? at->name() : "none")); }
+    void Face(Transform* at) { calls.push_back("Face " + std::string(at ? at->object().name() : "none")); }
+    void Pair(Station* with) { calls.push_back("Pair " + std::string(with ? with->stationName : "none")); }
 };
 
 inline void RegisterContentTestTypes(TypeRegistry& registry) {
@@ -108,7 +110,9 @@ inline void RegisterContentTestTypes(TypeRegistry& registry) {
         .Operation("Ping", &Grill::Ping)
         .Operation("SetCount", &Grill::SetCount)
         .Operation("Say", &Grill::Say)
-        .Operation("Point", &Grill::Point);
+        .Operation("Point", &Grill::Point)
+        .Operation("Face", &Grill::Face)
+        .Operation("Pair", &Grill::Pair);
 }
 
 // A content folder of its own for one test; the default folder comes back afterwards.

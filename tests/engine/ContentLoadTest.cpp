@@ -138,7 +138,11 @@ TEST_F(ContentLoadTest, ValuesReferencesAndListenersArriveBeforeAnyHook) {
           "onDone": [
             {"object": "Kiosk/Counter/Grill", "component": "Grill", "operation": "Ping"},
             {"object": "Kiosk/Counter/Grill", "component": "Grill", "operation": "Say", "argument": "hot"},
-            {"object": "Kiosk/Counter/Grill", "component": "Grill", "operation": "Point", "argument": "Kiosk/Shelf"}],
+            {"object": "Kiosk/Counter/Grill", "component": "Grill", "operation": "Point", "argument": "Kiosk/Shelf"},
+            // A place in the scene as a transform, or as a component found on the object.
+            {"object": "Kiosk/Counter/Grill", "component": "Grill", "operation": "Face", "argument": "Kiosk/Shelf"},
+            {"object": "Kiosk/Counter/Grill", "component": "Grill", "operation": "Pair", "argument": "Kiosk"},
+            {"object": "Kiosk/Counter/Grill", "component": "Grill", "operation": "Pair", "argument": "Kiosk/Shelf"}],
           "onCount": [
             {"object": "Kiosk/Counter/Grill", "component": "Grill", "operation": "SetCount"},
             {"object": "Kiosk/Counter/Grill", "component": "Grill", "operation": "SetCount", "argument": 7}]}],
@@ -183,8 +187,8 @@ TEST_F(ContentLoadTest, ValuesReferencesAndListenersArriveBeforeAnyHook) {
 
     grill->onDone.Invoke();
     grill->onCount.Invoke(3);
-    EXPECT_EQ(other->calls,
-              (std::vector<std::string>{"Ping", "Say hot", "Point Shelf", "SetCount 3", "SetCount 7"}));
+    EXPECT_EQ(other->calls, (std::vector<std::string>{"Ping", "Say hot", "Point Shelf", "Face Shelf",
+                                                      "Pair main", "Pair none", "SetCount 3", "SetCount 7"}));
 }
 
 TEST_F(ContentLoadTest, CheckingASceneFileBuildsNothingThatStays) {

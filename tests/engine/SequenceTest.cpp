@@ -6,6 +6,7 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TimedMove.h"
 
 namespace ng {
 namespace {
@@ -46,6 +47,12 @@ struct Sequencer : Component {
         steps.push_back("never");
     }
     void Ping() { ++pinged; }
+
+    std::vector<float> fractions;
+    Sequence Move(float seconds) {
+        co_await TimedMove(seconds, [&](float t) { fractions.push_back(t); });
+        steps.push_back("moved");
+    }
 };
 
 struct SequenceTest : ::testing::Test {
@@ -113,6 +120,47 @@ TEST_F(SequenceTest, DeactivationAndDestructionEndSequencesForGood) {
     Frames(5);
     EXPECT_FALSE(h.running());
     EXPECT_EQ(engine.sequences().count(), 0u);
+}
+
+TEST_F(SequenceTest, TimedMoveStepsByTheFrameTimeAndEndsAtTheFullFraction) {
+    // 1/16 s frames: exact in binary, so the loop's "elapsed <= seconds" is decided exactly.
+    const float frame = 0.0625f;
+    Frames(1, frame);  // a started move counts the frame it starts in
+    s->StartSequence(s->Move(0.125f));
+    EXPECT_EQ(s->fractions, (std::vector<float>{0.0f})) << "the first step is applied at once";
+    Frames(2, frame);
+    EXPECT_EQ(s->fractions, (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    EXPECT_TRUE(s->steps.empty()) << "the last in-loop step still waits a frame";
+    Frames(1, frame);
+    EXPECT_EQ(s->fractions, (std::vector<float>{0.0f, 0.5f, 1.0f, 1.0f}));
+    EXPECT_EQ(s->steps, (std::vector<std::string>{"moved"})) << "the caller goes on in the same resume";
+
+    s->fractions.clear();
+    s->StartSequence(s->Move(0.0f));
+    Frames(1, frame);
+    EXPECT_EQ(s->fractions, (std::vector<float>{1.0f, 1.0f})) << "no time: no division by zero";
+}
+
+TEST_F(SequenceTest, SequenceForASubjectEndsWhenTheSubjectIsDestroyedNotWhenItSleeps) {
+    Sequencer* subject = engine.scene().CreateObject("subject")->AddComponent<Sequencer>();
+    SequenceHandle h = s->StartSequenceFor(*subject, s->Timed(0.05f, "ran"));
+    subject->object().SetActive(false);
+    Frames(10);
+    EXPECT_EQ(s->steps, (std::vector<std::string>{"ran"})) << "the subject's activity does not matter";
+
+    subject->object().SetActive(true);
+    h = s->StartSequenceFor(*subject, s->Timed(0.05f, "never"));
+    Frames(1);
+    engine.scene().Destroy(subject);
+    Frames(10);
+    EXPECT_FALSE(h.running());
+    EXPECT_EQ(s->steps, (std::vector<std::string>{"ran"}));
+    EXPECT_EQ(engine.sequences().count(), 0u);
+
+    Sequencer* doomed = engine.scene().CreateObject("doomed")->AddComponent<Sequencer>();
+    engine.scene().Destroy(&doomed->object());
+    EXPECT_FALSE(s->StartSequenceFor(*doomed, s->Timed(0.0f, "never")).running())
+        << "a subject already being destroyed starts nothing";
 }
 
 TEST_F(SequenceTest, DelayedCallsRunOnceSurviveDeactivationAndCancel) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "KioskFixture.h"
-#include "player/Angles.h"
+#include "engine/core/Angles.h"
 #include "player/CabinetDoor.h"
 
 namespace ng::test {

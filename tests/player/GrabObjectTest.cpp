@@ -4,7 +4,7 @@
 
 #include "KioskFixture.h"
 #include "engine/animation/ParticleSystem.h"
-#include "player/Angles.h"
+#include "engine/core/Angles.h"
 #include "player/TriggerObject.h"
 #include "shift/Customer.h"
 

@@ -2,9 +2,9 @@
 
 #include "KioskFixture.h"
 #include "core/EventName.h"
+#include "engine/core/Angles.h"
 #include "engine/input/Input.h"
 #include "kitchen/SauceBottle.h"
-#include "player/Angles.h"
 
 namespace ng::test {
 namespace {

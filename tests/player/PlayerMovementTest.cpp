@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "KioskFixture.h"
-#include "player/Angles.h"
+#include "engine/core/Angles.h"
 
 namespace ng::test {
 namespace {

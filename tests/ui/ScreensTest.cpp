@@ -27,7 +27,10 @@ TEST_F(Screens, AFirstStartShowsTheMainMenuWithDefaultSettingsAndNoContinue) {
 }
 
 TEST_F(Screens, EscapeClosesTheSettingsBackToWhereTheyWereOpened) {
+    sim.ClearLog();
     ClickOn("Screens/MainMenu/Buttons/Settings");
+    EXPECT_TRUE(sim.LogContains("UiButtonPlay")) << "the hover sound";
+    EXPECT_TRUE(sim.LogContains("UiButtonPress")) << "the press sound";
     EXPECT_TRUE(Shown("Screens/Settings"));
     EXPECT_FALSE(Shown("Screens/MainMenu"));
     Press(Key::Escape);

@@ -66,6 +66,7 @@ TEST_F(TimedScreens, TheFirstDayScreenTypesTheDayHandsOverAndEndsWithThePhoneCal
         RunTo(start, s.at);
         ExpectSample(s, FadeOpacity(), Caption(), SoundLevel(), Blocked());
         if (s.at == 1.0f) {
+            EXPECT_TRUE(sim.LogContains("TurnOffMusic"));
             EXPECT_FALSE(Shown("Screens/MainMenu"));
             EXPECT_TRUE(ui->crosshair->activeSelf());
             const glm::vec3 startSpot = GameManager::instance->startingPos->transform().position();
@@ -76,7 +77,10 @@ TEST_F(TimedScreens, TheFirstDayScreenTypesTheDayHandsOverAndEndsWithThePhoneCal
     EXPECT_TRUE(ui->fadeNextDayScreenCor.running()) << "held for 3 s more";
     Press(Key::Escape);
     EXPECT_FALSE(Shown("Screens/PauseMenu")) << "Escape waits for the screen's end";
+    RunTo(start, 8.6f);
+    EXPECT_FALSE(sim.LogContains("PhoneCallStart"));
     RunTo(start, 9.0f);
+    EXPECT_TRUE(sim.LogContains("PhoneCallStart")) << "day 1 begins with the phone call";
     EXPECT_FALSE(ui->fadeNextDayScreenCor.running());
     Press(Key::Escape);
     EXPECT_TRUE(Shown("Screens/PauseMenu"));

@@ -21,6 +21,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/content/ContentValue.h"
+#include "engine/content/EnumNames.h"
+#include "engine/core/Color.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 
 namespace ng {
@@ -32,8 +35,6 @@ class Template;
 template <class T>
 T* FindComponentOn(SceneObject& object);  // defined in SceneObject.h
 class TypeRegistry;
-
-using Color = glm::vec4;
 
 class LoadContext {
   public:
@@ -74,16 +75,6 @@ class FieldScope {
 
   private:
     LoadContext& ctx_;
-};
-
-// Names for an enum's values in authored data: specialise with
-//   template <> struct EnumNames<MeatType> { static constexpr std::array names{"None", "Raw", ...}; };
-template <class E>
-struct EnumNames;
-
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires {
-    EnumNames<E>::names;
 };
 
 // Plain records describe their fields:

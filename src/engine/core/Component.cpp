@@ -32,12 +32,20 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+bool Component::CanStartSequence() const {
+    if (!destroying_ && object_ && object_->activeInHierarchy()) return true;
+    Log::Error("A sequence cannot start on an inactive or destroyed component.", object_);
+    return false;
+}
+
 SequenceHandle Component::StartSequence(Sequence sequence) {
-    if (destroying_ || !object_ || !object_->activeInHierarchy()) {
-        Log::Error("A sequence cannot start on an inactive or destroyed component.", object_);
-        return {};
-    }
+    if (!CanStartSequence()) return {};
     return object_->scene().engine().sequences().Start(*this, std::move(sequence));
+}
+
+SequenceHandle Component::StartSequenceFor(Component& subject, Sequence sequence) {
+    if (!CanStartSequence()) return {};
+    return object_->scene().engine().sequences().Start(*this, std::move(sequence), {}, &subject);
 }
 
 void Component::StopSequence(SequenceHandle& handle) {

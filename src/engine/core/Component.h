@@ -60,6 +60,10 @@ class Component {
 
     // Timed sequences end when this component is destroyed or its object is deactivated.
     SequenceHandle StartSequence(Sequence sequence);
+    // A sequence that runs here but works on `subject`: it also ends when `subject` is destroyed,
+    // so the sequence need not check its handles after every wait. It keeps running whatever
+    // happens to the subject's activity.
+    SequenceHandle StartSequenceFor(Component& subject, Sequence sequence);
     void StopSequence(SequenceHandle& handle);
     void StopAllSequences();
 
@@ -73,6 +77,8 @@ class Component {
     friend class SceneObject;
     friend class Scene;
     friend class SequenceScheduler;
+
+    bool CanStartSequence() const;  // logs why not
 
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;

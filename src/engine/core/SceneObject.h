@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace ng {
 
 class Scene;
-
-using LayerMask = std::uint32_t;  // bit n set = layer n included
-constexpr LayerMask LayerBit(int layer) {
-    return LayerMask(1) << layer;
-}
 
 class SceneObject {
   public:

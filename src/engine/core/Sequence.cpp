@@ -60,7 +60,9 @@ SequenceScheduler::~SequenceScheduler() {
     StopEverything();
 }
 
-SequenceHandle SequenceScheduler::Start(Component& owner, Sequence sequence, std::string delayedOperation) {
+SequenceHandle SequenceScheduler::Start(Component& owner, Sequence sequence, std::string delayedOperation,
+                                        Component* subject) {
+    if (subject && subject->destroying()) return {};
     auto state = std::make_shared<SequenceState>();
     state->scheduler = this;
     state->root = sequence.release();
@@ -69,10 +71,23 @@ SequenceHandle SequenceScheduler::Start(Component& owner, Sequence sequence, std
     state->resumePoint = state->root;
     state->owner = &owner;
     state->delayedOperation = std::move(delayedOperation);
+    state->subject = Ref<Component>(subject);
+    state->hasSubject = subject != nullptr;
     states_.push_back(state);
     owner.sequences_.push_back(state.get());
     Resume(state.get());  // runs synchronously up to its first wait
     return SequenceHandle(state);
+}
+
+void SequenceScheduler::ResumeOrEnd(SequenceState* state) {
+    if (state->hasSubject) {
+        const Component* subject = state->subject.get();
+        if (!subject || subject->destroying()) {
+            Stop(state);
+            return;
+        }
+    }
+    Resume(state);
 }
 
 void SequenceScheduler::Resume(SequenceState* state) {
@@ -134,7 +149,7 @@ void SequenceScheduler::ResumeDue() {
         if (s->readyFrame > frame || s->wake == WakeKind::EndOfFrame || !s->root || s->finished) continue;
         if (s->wake == WakeKind::ScaledTime && clock_.time < s->wakeTime) continue;
         if (s->wake == WakeKind::RealTime && clock_.unscaledTime < s->wakeTime) continue;
-        Resume(s);
+        ResumeOrEnd(s);
     }
     Sweep();
 }
@@ -146,7 +161,7 @@ void SequenceScheduler::ResumeEndOfFrame() {
     for (std::size_t i = 0; i < count; ++i) {
         SequenceState* s = states_[i].get();
         if (!s->root || s->finished || s->wake != WakeKind::EndOfFrame || s->readyFrame > frame) continue;
-        Resume(s);
+        ResumeOrEnd(s);
     }
     inEndOfFramePhase_ = false;
     Sweep();

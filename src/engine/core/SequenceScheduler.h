@@ -18,6 +18,10 @@ struct SequenceState {
     Sequence::Handle root;                // owned here; nested steps are owned by their parents
     std::coroutine_handle<> resumePoint;  // the innermost step waiting
     Component* owner = nullptr;  // valid while the state runs: a component's release kills its states
+    // A second component the sequence works on (a placement move running on the player): once it
+    // is destroyed the sequence ends at its next wake, without being resumed.
+    Ref<Component> subject;
+    bool hasSubject = false;
     WakeKind wake = WakeKind::NextFrame;
     long readyFrame = 0;  // not resumed before this frame
     float wakeTime = 0.0f;
@@ -31,7 +35,10 @@ class SequenceScheduler {
     explicit SequenceScheduler(FrameClock& clock) : clock_(clock) {}
     ~SequenceScheduler();
 
-    SequenceHandle Start(Component& owner, Sequence sequence, std::string delayedOperation = {});
+    // A delayed call names its operation; a sequence with a subject also ends once the subject
+    // is destroyed.
+    SequenceHandle Start(Component& owner, Sequence sequence, std::string delayedOperation = {},
+                         Component* subject = nullptr);
     void Stop(SequenceState* state);
     void Stop(SequenceHandle& handle);
     // Stops the owner's sequences (delayedCalls false) or its delayed calls (true).
@@ -56,6 +63,8 @@ class SequenceScheduler {
 
   private:
     void Resume(SequenceState* state);
+    // Resumes a due state, or stops it when its subject is gone.
+    void ResumeOrEnd(SequenceState* state);
     void Kill(SequenceState* state);
     void Sweep();
 

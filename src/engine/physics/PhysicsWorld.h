@@ -20,7 +20,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/content/ContentRead.h"
+#include "engine/core/Color.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/SceneObject.h"
 

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/content/ContentRead.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderPipeline.h"

@@ -5,7 +5,8 @@
 // spot light with `shadows` set.
 #include <vector>
 
-#include "engine/content/ContentRead.h"
+#include "engine/content/EnumNames.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace ng {

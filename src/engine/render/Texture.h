@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/ContentRead.h"
+#include "engine/core/Color.h"
 #include "engine/geometry/Image.h"
 
 namespace ng {

@@ -3,7 +3,7 @@
 // and a tint the element's selectable sets for hover, press and disabled states.
 #include <glm/glm.hpp>
 
-#include "engine/content/ContentRead.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace ng {

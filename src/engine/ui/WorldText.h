@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/content/ContentRead.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/text/TextLayout.h"
 
