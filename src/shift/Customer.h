@@ -1,10 +1,12 @@
 #pragma once
-// A customer at the kiosk window. Food thrown at a customer is taken whole: grab objects do not
-// break on it.
+// A customer at the kiosk window.
 #include "player/TriggerObject.h"
 
 namespace ng {
 
-class Customer : public TriggerObject {};
+class Customer : public TriggerObject {
+  public:
+    bool TakesItemsWhole() const override { return true; }
+};
 
 }  // namespace ng

@@ -175,6 +175,10 @@ bool ParseContent(std::string_view text, ContentValue& out, ContentSyntaxError& 
     return parsed;
 }
 
+std::string QuoteContentString(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 bool ParseContent(std::string_view text, ContentValue& out, std::string& error) {
     ContentSyntaxError syntax;
     if (ParseContent(text, out, syntax)) return true;

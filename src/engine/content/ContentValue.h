@@ -47,4 +47,7 @@ struct ContentSyntaxError {
 };
 bool ParseContent(std::string_view text, ContentValue& out, ContentSyntaxError& error);
 
+// `text` as a JSON string literal, quotes included; bytes that are not UTF-8 become U+FFFD.
+std::string QuoteContentString(std::string_view text);
+
 }  // namespace ng
