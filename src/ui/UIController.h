@@ -60,7 +60,7 @@ class UIController : public SceneInstance<UIController>, public ScreenRequests {
     void OnStart() override;
     void OnFrame() override;
 
-    void SetInteractableInfoText(const std::string& text);
+    void SetInteractableInfoText(const std::string& text) override;
     // Acts only when the filled crosshair's visibility differs from `b`; hiding empties the text.
     void SetInteractableInfoTextActive(bool b) override;
     void ForceDisableInteractText() override;
@@ -68,7 +68,7 @@ class UIController : public SceneInstance<UIController>, public ScreenRequests {
     // Also shows or hides the on-screen joystick.
     void SetCrosshair(bool b) override;
     // `b`: an object is in hand (drop); `secondB`: it is a sauce bottle (use).
-    void SetButtonsHint(bool b, bool secondB);
+    void SetButtonsHint(bool b, bool secondB) override;
 
     void StartTheGame();
     void ContinueGame();
