@@ -73,8 +73,8 @@ void CoffeeStation::SetCoffeeCapsule(bool b) {
     hasCoffeeCapsule = b;
 }
 
-void CoffeeStation::OnGrabObjEquiped(GrabObject* tempGrabObj) {
-    TriggerObject::OnGrabObjEquiped(tempGrabObj);
+void CoffeeStation::OnGrabObjEquipped(GrabObject* tempGrabObj) {
+    TriggerObject::OnGrabObjEquipped(tempGrabObj);
     Cup* cup = currentCraftingObj.get();
     if (!cup || tempGrabObj != cup) return;
     cup->ResetScale();

@@ -40,7 +40,7 @@ class CoffeeStation : public TriggerObject {
 
   protected:
     void OnTriggerOrCollision(GrabObject* tempGrabObj) override;
-    void OnGrabObjEquiped(GrabObject* tempGrabObj) override;
+    void OnGrabObjEquipped(GrabObject* tempGrabObj) override;
     void PressVirtual() override;
 
   private:

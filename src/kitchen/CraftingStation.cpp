@@ -79,8 +79,8 @@ void CraftingStation::OnTriggerOrCollision(GrabObject* tempGrabObj) {
     base->GetChildMeshes();
 }
 
-void CraftingStation::OnGrabObjEquiped(GrabObject* tempGrabObj) {
-    TriggerObject::OnGrabObjEquiped(tempGrabObj);
+void CraftingStation::OnGrabObjEquipped(GrabObject* tempGrabObj) {
+    TriggerObject::OnGrabObjEquipped(tempGrabObj);
     GrabObject* base = currentCraftingObj.get();
     if (!base || tempGrabObj != base) return;
     base->ResetScale();

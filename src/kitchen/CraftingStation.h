@@ -20,7 +20,7 @@ class CraftingStation : public TriggerObject {
 
   protected:
     void OnTriggerOrCollision(GrabObject* tempGrabObj) override;
-    void OnGrabObjEquiped(GrabObject* tempGrabObj) override;
+    void OnGrabObjEquipped(GrabObject* tempGrabObj) override;
 };
 
 }  // namespace ng

@@ -96,8 +96,8 @@ void MakingStation::MakeHotdog() {
     objectPositions[kHotdogBunSlot].grabObjOnPos = grabObject;
 }
 
-void MakingStation::OnGrabObjEquiped(GrabObject* tempGrabObj) {
-    TriggerObject::OnGrabObjEquiped(tempGrabObj);
+void MakingStation::OnGrabObjEquipped(GrabObject* tempGrabObj) {
+    TriggerObject::OnGrabObjEquipped(tempGrabObj);
     if (objectPositions.size() <= std::size_t(kHotdogBunSlot)) return;
     if (tempGrabObj && tempGrabObj == objectPositions[kHotdogBunSlot].grabObjOnPos.get()) {
         canMake = true;

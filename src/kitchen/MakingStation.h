@@ -31,7 +31,7 @@ class MakingStation : public TriggerObject {
 
   protected:
     void OnTriggerOrCollision(GrabObject* tempGrabObj) override;
-    void OnGrabObjEquiped(GrabObject* tempGrabObj) override;
+    void OnGrabObjEquipped(GrabObject* tempGrabObj) override;
 
   private:
     friend void RegisterKitchenTypes(TypeRegistry& registry);
