@@ -15,12 +15,24 @@ void Add(BotPlan& plan, Args&&... args) {
     plan.push_back(std::make_unique<Step>(std::forward<Args>(args)...));
 }
 
+bool MainMenuGone(const BotSenses& senses) {
+    glm::vec2 ignored;
+    return !senses.FindButton("新游戏", ignored);
+}
+bool NightBegun(const BotSenses& senses) {
+    return senses.present() && senses.playerFree();
+}
+
 }  // namespace
+
+void AddNewGame(BotPlan& plan) {
+    Add<ClickStep>(plan, "start a new game", "新游戏", MainMenuGone);
+    Add<WaitStep>(plan, "the night to begin", NightBegun, 20.0f);
+}
 
 BotPlan KioskPlan() {
     BotPlan plan;
-    Add<WaitStep>(
-        plan, "the shift to begin", [](const BotSenses& s) { return s.present(); }, 5.0f);
+    AddNewGame(plan);
     Add<WalkStep>(plan, "walk to the shelves", "Kiosk/Items/ShelfCup2");
     Add<LookStep>(plan, "look at a cup", "Kiosk/Items/ShelfCup2", "杯子");
     Add<PressStep>(plan, "take the cup", Key::Q, Holding, "the cup in hand");

@@ -9,8 +9,11 @@ namespace ng {
 
 using BotPlan = std::vector<std::unique_ptr<BotStep>>;
 
-// The kiosk as it stands: walk to the shelves, take a cup, carry it to the serving window and
-// throw it out onto the forecourt.
+// From the main menu into the first night: click 新游戏 and wait out the next-day screen.
+void AddNewGame(BotPlan& plan);
+
+// The kiosk as it stands: a new game, then walk to the shelves, take a cup, carry it to the
+// serving window and throw it out onto the forecourt.
 BotPlan KioskPlan();
 
 }  // namespace ng

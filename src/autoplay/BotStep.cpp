@@ -87,6 +87,7 @@ bool WaitStep::Update(BotContext& bot, bool) {
 namespace {
 constexpr float kReadLineSeconds = 0.3f;    // a typed line stands this long before the tap
 constexpr float kDialogOverSeconds = 0.5f;  // closed this long, the dialog is over
+constexpr float kClickAgainSeconds = 1.0f;
 }  // namespace
 
 ListenStep::ListenStep(std::string what, float patienceSeconds) : BotStep(std::move(what), patienceSeconds) {}
@@ -120,15 +121,22 @@ ClickStep::ClickStep(std::string what, std::string label, PressStep::Seen worked
     : BotStep(std::move(what), patienceSeconds), label_(std::move(label)), worked_(std::move(worked)) {}
 
 bool ClickStep::Update(BotContext& bot, bool first) {
-    if (first) clicked_ = false;
-    if (clicked_) return worked_(bot.senses);
+    if (first) {
+        sinceClick_ = kClickAgainSeconds;
+        clicked_ = false;
+    }
+    if (clicked_ && worked_(bot.senses)) return true;
     glm::vec2 centre;
     if (!bot.senses.FindButton(label_, centre)) {
         WaitFor("the button \"" + label_ + "\" to show");
         return false;
     }
-    bot.input.Click(centre);
-    clicked_ = true;
+    // A click while the screen still fades in is not taken; a player clicks again.
+    if ((sinceClick_ += bot.seconds) >= kClickAgainSeconds) {
+        bot.input.Click(centre);
+        sinceClick_ = 0.0f;
+        clicked_ = true;
+    }
     WaitFor("the click on \"" + label_ + "\" to work");
     return false;
 }

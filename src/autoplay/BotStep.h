@@ -120,7 +120,7 @@ class ListenStep : public BotStep {
     bool heard_ = false;
 };
 
-// Clicks the shown button with this label, then waits until the screen shows it worked.
+// Clicks the shown button with this label, again each second, until the screen shows it worked.
 class ClickStep : public BotStep {
   public:
     ClickStep(std::string what, std::string label, PressStep::Seen worked, float patienceSeconds = 10.0f);
@@ -129,6 +129,7 @@ class ClickStep : public BotStep {
   private:
     std::string label_;
     PressStep::Seen worked_;
+    float sinceClick_ = 0.0f;
     bool clicked_ = false;
 };
 
