@@ -1,16 +1,19 @@
 // Checks all authored content, referenced or not: every scene and template is built (without
 // running any component hook), every asset is read by its own type, every shader is compiled and
-// linked on an offscreen desktop GL and GLES context (skipped, with a note, where none opens), and
-// every other JSON file is parsed. Prints one line per error and exits non-zero when there was
-// any. CI runs it; NG_CONTENT_DIR points it at another content folder.
+// linked on an offscreen desktop GL and GLES context (skipped, with a note, where none opens),
+// every other JSON file is parsed, and the story's contract with the code holds
+// (contract/ContentContract.h). Prints one line per error and exits non-zero when there was any.
+// CI runs it; NG_CONTENT_DIR points it at another content folder.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "contract/ContentContract.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -88,16 +91,32 @@ void CheckShaders(std::size_t& files, std::vector<std::string>& errors) {
     }
 }
 
-void CheckJson(const std::string& path, std::vector<std::string>& errors) {
+// The parsed document, or nothing when the file does not parse (the error is noted).
+std::optional<ContentValue> ReadJson(const std::string& path, std::vector<std::string>& errors) {
     std::string text, error;
     if (!Resources::ReadText(path, text, error)) {
         errors.push_back(error);
-        return;
+        return std::nullopt;
     }
     ContentValue document;
     ContentSyntaxError syntax;
-    if (!ParseContent(text, document, syntax))
+    if (!ParseContent(text, document, syntax)) {
         errors.push_back(FormatContentError(path, syntax.line, {}, {}, syntax.what));
+        return std::nullopt;
+    }
+    return document;
+}
+
+// The story's contract over every scene and template that parses (the others are reported above).
+void CheckContract(std::vector<std::string>& errors) {
+    std::vector<ContentDocument> documents;
+    std::vector<std::string> ignored;
+    for (const char* folder : {"scenes", "templates"})
+        for (const std::string& path : Resources::List(folder, ".json"))
+            if (path != "scenes/list.json")
+                if (auto document = ReadJson(path, ignored))
+                    documents.push_back({path, std::move(*document)});
+    for (std::string& e : CheckContentContract(documents)) errors.push_back(std::move(e));
 }
 
 }  // namespace
@@ -135,8 +154,9 @@ int main() {
     for (const std::string& path : Resources::List("", ".json")) {
         if (IsTypedContent(path)) continue;
         ++files;
-        CheckJson(path, errors);
+        ReadJson(path, errors);
     }
+    CheckContract(errors);
 
     // A template used by several files reports its errors once.
     std::vector<std::string> unique;

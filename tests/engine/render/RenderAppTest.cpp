@@ -49,6 +49,9 @@ TEST(RenderApp, FlagsAreReadOrRefused) {
         {{"--scene", ""}, "--scene needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--seed", "1\nerror: forged"}, "not '1\\nerror: forged'"},
+        {{"--record"}, "--record needs a value"},
+        {{"--replay", "run.ngr", "--autoplay"}, "no --autoplay, --record, --seed or --scene"},
+        {{"--replay", "run.ngr", "--seed", "4"}, "no --autoplay, --record, --seed or --scene"},
     };
     for (const Bad& b : bad) {
         AppOptions ignored;
