@@ -3,7 +3,15 @@
 #include "engine/content/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/widgets/Text.h"
+#include "audio/AudioObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "story/Coins.h"
+#include "story/Cookbook.h"
 #include "story/DialogController.h"
+#include "story/Gift.h"
+#include "story/Phone.h"
+#include "story/ServiceBell.h"
+#include "story/StickyNote.h"
 #include "story/ReactionController.h"
 #include "story/ReactionObject.h"
 #include "story/TriggerBox.h"
@@ -34,6 +42,21 @@ void RegisterStoryTypes(TypeRegistry& registry) {
         .Field("charactersInfo", &DialogController::charactersInfo)
         .Field("allDialogs", &DialogController::allDialogs)
         .Operation("StopDialog", &DialogController::StopDialog);
+
+    registry.Add<Phone, Interactable>("Phone")
+        .Field("dialogID", &Phone::dialogID)
+        .Operation("PhoneCall", &Phone::PhoneCall)
+        .Operation("SetDialogID", &Phone::SetDialogID);
+    registry.Add<StickyNote, Interactable>("StickyNote")
+        .Field("dialogID", &StickyNote::dialogID)
+        .Field("noteSound", &StickyNote::noteSound);
+    registry.Add<Gift, Interactable>("Gift").Operation("EndCredit", &Gift::EndCredit);
+    registry.Add<ServiceBell, Interactable>("ServiceBell").Operation("BellRing", &ServiceBell::BellRing);
+    registry.Add<Coins, Interactable>("Coins")
+        .Field("coinObjects", &Coins::coinObjects)
+        .Field("paperBill", &Coins::paperBill)
+        .Field("moneyTakeSoundObject", &Coins::moneyTakeSoundObject);
+    registry.Add<Cookbook, Interactable>("Cookbook").Field("bookAudioObject", &Cookbook::bookAudioObject);
 }
 
 }  // namespace ng
