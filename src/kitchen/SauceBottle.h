@@ -22,6 +22,7 @@ class SauceBottle : public GrabObject {
     Ref<AudioSource> bottleSqueezeSound;
 
     void Throw(bool addForce, bool addTorque) override;
+    bool ShowsUseButton() const override { return true; }
     void StopUsing();
     // Each angle the short way round, wrapping at 360.
     static glm::vec3 AngleLerp(const glm::vec3& start, const glm::vec3& finish, float t);

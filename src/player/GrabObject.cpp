@@ -4,6 +4,7 @@
 
 #include "audio/AudioController.h"
 #include "audio/AudioObject.h"
+#include "core/ItemAssets.h"
 #include "core/Layers.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Angles.h"
@@ -18,8 +19,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "player/PlayerController.h"
 #include "player/TriggerObject.h"
-#include "shift/Customer.h"
-#include "shift/GameManager.h"
 
 namespace ng {
 
@@ -102,8 +101,8 @@ void GrabObject::Throw(bool addForce, bool addTorque) {
     equiped = false;
     RigidBody* body = getMyRb();
     if (body) body->SetMass(defaultMass);
-    GameManager* manager = GameManager::instance.get();
-    SceneObject* looseItems = manager ? manager->currentGrabObjects.get() : nullptr;
+    ItemAssets* assets = ItemAssets::instance.get();
+    SceneObject* looseItems = assets ? assets->currentGrabObjects.get() : nullptr;
     transform().SetParent(looseItems ? &looseItems->transform() : nullptr, true);
     if (body) {
         body->SetConstraints(RigidBody::None);
@@ -168,8 +167,9 @@ void GrabObject::OnCollisionEntry(const Collision& collision) {
     const float speed = glm::length(velocityIntoStep_);
     const bool placing = movingToPos.running() || rotatingToPos.running();
     if (speed > kBreakSpeed && breakable && !placing && !equiped) {
-        // Customers take their food whole, however hard it is thrown.
-        if (!collision.object || !collision.object->GetComponent<Customer>()) Break();
+        const TriggerObject* catcher =
+            collision.object ? collision.object->GetComponent<TriggerObject>() : nullptr;
+        if (!catcher || !catcher->TakesItemsWhole()) Break();
         return;
     }
     if (placing) return;

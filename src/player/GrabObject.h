@@ -55,6 +55,8 @@ class GrabObject : public Interactable {
     void ReturnToInteractable();
     RigidBody* getMyRb();
     bool isEquiped() const { return equiped; }
+    // Whether the on-screen use button shows while it is in hand (the sauce bottles).
+    virtual bool ShowsUseButton() const { return false; }
     void SetDragOffset(const glm::vec3& desiredOffset) { dragOffset = desiredOffset; }
     void SetHelpLettuceObj(SceneObject* newHelpObj) { lettuceHelpObj = newHelpObj; }
 

@@ -14,7 +14,6 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "kitchen/SauceBottle.h"
 #include "player/GrabObject.h"
 #include "player/Interactable.h"
 #include "ui/UIController.h"
@@ -199,9 +198,8 @@ void PlayerController::EquipGrabObj(GrabObject* tempGrabObj) {
 
 void PlayerController::SetGrabObj(GrabObject* tempGrabObj) {
     currentGrabObj = tempGrabObj;
-    const bool isSauceBottle = tempGrabObj && tempGrabObj->object().GetComponent<SauceBottle>();
-    if (UIController* ui = UIController::instance.get())
-        ui->SetButtonsHint(tempGrabObj != nullptr, isSauceBottle);
+    const bool usable = tempGrabObj && tempGrabObj->ShowsUseButton();
+    if (UIController* ui = UIController::instance.get()) ui->SetButtonsHint(tempGrabObj != nullptr, usable);
 }
 
 bool PlayerController::isCurrentGrabObject(const GrabObject* thisGrabObj) const {

@@ -19,6 +19,10 @@ class TriggerObject : public Interactable {
     void OnTriggerExit(Collider& other) override;
     void OnCollisionEntry(const Collision& collision) override;
 
+    // Breakable items thrown at it arrive whole (customers take their food however hard it
+    // flies).
+    virtual bool TakesItemsWhole() const { return false; }
+
   protected:
     void SecondStart() override;
 

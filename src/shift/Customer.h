@@ -63,6 +63,7 @@ class Customer : public TriggerObject, public KnifeTarget {
     void PlayInteractAnim();
     void DestroyCurrentCustomer();
     bool DidOrder() const override { return ordered; }
+    bool TakesItemsWhole() const override { return true; }
 
     // The order still open today (the copy's own list).
     const OrderMenu* TodaysOrder() const;

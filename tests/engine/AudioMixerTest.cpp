@@ -79,9 +79,11 @@ TEST(AudioMixer, ContentMixersAreCheckedAndShared) {
     EXPECT_EQ(good->FindGroup("Sound"), 1);
 
     EXPECT_FALSE(AudioMixer::FromContent("audio/Orphan.json", error));
-    EXPECT_EQ(error, "audio/Orphan.json: mixer group \"Sound\": parent \"Master\" is not listed before it");
+    EXPECT_EQ(
+        error,
+        "audio/Orphan.json:1: groups[0]: mixer group \"Sound\": parent \"Master\" is not listed before it");
     EXPECT_FALSE(AudioMixer::FromContent("audio/Twice.json", error));
-    EXPECT_EQ(error, "audio/Twice.json: mixer parameter \"x\" is exposed twice");
+    EXPECT_EQ(error, "audio/Twice.json:2: groups[1]: mixer parameter \"x\" is exposed twice");
     Resources::ClearCache();
 }
 

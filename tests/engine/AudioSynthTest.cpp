@@ -199,7 +199,7 @@ TEST(AudioSynth, ClipsLoadFromContentWithTheirErrorsAndLines) {
     EXPECT_FALSE(AudioClip::FromContent("sounds/typo", error));
     EXPECT_EQ(error, "sounds/typo.json:2: layers[0].frequncy: unknown field");
     EXPECT_FALSE(AudioClip::FromContent("sounds/silent", error));
-    EXPECT_EQ(error, "sounds/silent.json: a recipe needs layers");
+    EXPECT_EQ(error, "sounds/silent.json:1: a recipe needs layers");
     EXPECT_FALSE(AudioClip::FromContent("sounds/wave", error));
     EXPECT_NE(error.find("unknown value \"wobble\""), std::string::npos) << error;
     EXPECT_FALSE(AudioClip::FromContent("sounds/none", error));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "ContentFixture.h"
 
@@ -73,6 +74,9 @@ struct ContentResourcesTest : ::testing::Test {
 
     ContentResourcesTest() {
         content.Write("notes/inside.txt", "ok");
+        ::mkfifo((content.root() / "notes/pipe").c_str(), 0600);  // opening it would wait for a writer
+        content.Write("notes/huge.txt", "");
+        std::filesystem::resize_file(content.root() / "notes/huge.txt", bounds::kContentFileBytes + 1);
         std::filesystem::create_directories(outside);
         std::ofstream(outside / "secret.txt") << "secret";
         std::filesystem::create_directory_symlink(outside, content.root() / "escape");
@@ -102,7 +106,9 @@ TEST_F(ContentResourcesTest, PathsCannotLeaveTheContentFolder) {
         {"notes/../../x.txt", "may not use \"..\""},
         {"escape/secret.txt", "leads outside the content folder"},
         {"notes/none.txt", "no such file in the content folder"},
-        {"notes", "cannot be read"},
+        {"notes", "not a regular file"},
+        {"notes/pipe", "not a regular file"},
+        {"notes/huge.txt", "larger than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -87,7 +87,7 @@ TEST(MeshContent, BadRecipesAreReportedAtTheirLines) {
         {"{\"shape\": \"box\", \"name\": \"lid\", \"blendShapes\": [{\"name\": \"open\", \"deforms\": [\n"
          "{\"parts\": [\"handle\"], \"offset\": [0, 1, 0]}]}]}",
          "test.json:4: A: Prop.mesh: blend shape 'open': no part named 'handle'"},
-        {"\"meshes/bad.json\"", at + ": meshes/bad.json:1: radius must be above 0"},
+        {"\"meshes/bad.json\"", at + ": meshes/bad.json:3: radius: must lie in 0..10000 metres, found -1"},
         {"\"meshes/none.json\"", at + ": meshes/none.json: no such file in the content folder"},
         {"5", at + ": expected a mesh path or an inline recipe, found a number"},
     };

@@ -34,7 +34,8 @@ struct ParticleBurst {
     float time = 0.0f;  // seconds into the cycle
     int count = 10;
     static void Describe(RecordFields<ParticleBurst>& f) {
-        f("time", &ParticleBurst::time)("count", &ParticleBurst::count);
+        f("time", &ParticleBurst::time, bounds::kParticleSeconds)("count", &ParticleBurst::count,
+                                                                  bounds::kParticleCount);
     }
 };
 

@@ -15,8 +15,7 @@
 #include <filesystem>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/content/ContentValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -195,7 +194,7 @@ bool PreferenceStore::Flush() {
     const char* separator = "\n";
     for (const auto& [key, value] : values_) {
         text += separator;
-        text += "  " + nlohmann::json(key).dump() + ": ";
+        text += "  " + QuoteContentString(key) + ": ";
         text += std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value))
                                                    : FloatText(std::get<float>(value));
         separator = ",\n";
@@ -249,19 +248,22 @@ void PreferenceStore::Load() {
         if (errno == ENOENT || errno == ENOTDIR) return;  // no file yet
         damage = "cannot be read: " + ErrnoText();
     } else {
-        try {
-            const nlohmann::json document = nlohmann::json::parse(text);
-            if (!document.is_object()) throw std::runtime_error("it is not a JSON object");
-            for (const auto& [key, value] : document.items()) {
-                if (value.is_number_integer() && value >= INT_MIN && value <= INT_MAX)
-                    values_.emplace(key, int(value.get<long long>()));
-                else if (value.is_number_float() && std::abs(value.get<double>()) < kFloatOverflow)
-                    values_.emplace(key, float(value.get<double>()));
+        ContentValue document;
+        std::string syntaxError;
+        if (!ParseContent(text, document, syntaxError)) {
+            damage = "cannot be parsed: " + syntaxError;
+        } else if (!document.isObject()) {
+            damage = "cannot be parsed: it is not a JSON object";
+        } else {
+            // A key written twice keeps its last value.
+            for (const auto& [key, value] : document.members) {
+                if (value.isNumber() && value.integral && value.number >= INT_MIN && value.number <= INT_MAX)
+                    values_.insert_or_assign(key, int(value.number));
+                else if (value.isNumber() && !value.integral && std::abs(value.number) < kFloatOverflow)
+                    values_.insert_or_assign(key, float(value.number));
                 else
                     badEntries.push_back(key);
             }
-        } catch (const std::exception& error) {
-            damage = std::string("cannot be parsed: ") + error.what();
         }
         if (damage.empty() && !badEntries.empty()) {
             damage = "entries that are not int or float numbers were dropped:";

@@ -109,8 +109,9 @@ std::shared_ptr<AudioClip> AudioClip::FromContent(const std::string& path, std::
         return nullptr;
     }
     std::string problem;
-    if (!CheckSoundRecipe(recipe, problem)) {
-        error = file + ": " + problem;
+    int line = 0;
+    if (!CheckSoundRecipe(recipe, problem, &line)) {
+        error = FormatContentError(file, line > 0 ? line : 1, {}, {}, problem);
         return nullptr;
     }
     const std::size_t count = SynthesizedLength(recipe, kSampleRate);

@@ -10,7 +10,9 @@ namespace {
 
 struct MixerDocument {
     std::vector<AudioMixer::Group> groups;
-    static void Describe(RecordFields<MixerDocument>& f) { f("groups", &MixerDocument::groups); }
+    static void Describe(RecordFields<MixerDocument>& f) {
+        f("groups", &MixerDocument::groups, bounds::kMixerGroups);
+    }
 };
 
 }  // namespace
@@ -20,8 +22,9 @@ float AudioMixer::DecibelsToGain(float db) {
 }
 
 void AudioMixer::Group::Describe(RecordFields<Group>& f) {
-    f("name", &Group::name)("parent", &Group::parent)("exposedAs", &Group::exposedAs)("volume",
-                                                                                      &Group::volume);
+    f("name", &Group::name)("parent", &Group::parent)("exposedAs", &Group::exposedAs)(
+        "volume", &Group::volume, bounds::kMixerVolume);
+    f.Line(&Group::line);
 }
 
 bool AudioMixer::AddGroup(Group group, std::string& error) {
@@ -56,10 +59,11 @@ std::shared_ptr<AudioMixer> AudioMixer::FromContent(const std::string& path, std
         return nullptr;
     }
     auto mixer = std::make_shared<AudioMixer>(path);
-    for (AudioMixer::Group& group : document.groups) {
+    for (std::size_t i = 0; i < document.groups.size(); ++i) {
         std::string problem;
-        if (!mixer->AddGroup(std::move(group), problem)) {
-            error = path + ": " + problem;
+        const int line = document.groups[i].line;
+        if (!mixer->AddGroup(std::move(document.groups[i]), problem)) {
+            error = FormatContentError(path, line, {}, "groups" + ItemName(i), problem);
             return nullptr;
         }
     }

@@ -26,6 +26,7 @@ class AudioMixer {
         std::string parent;     // empty for a root
         std::string exposedAs;  // empty when code cannot reach its level
         float volume = 0.0f;    // dB
+        int line = 0;           // authored line, for error messages
         static void Describe(RecordFields<Group>& f);
     };
 

@@ -119,6 +119,7 @@ struct SoundLayer {
     SoundTremolo tremolo;
     SoundEnvelope envelope;
     SoundRepeat repeat;
+    int line = 0;  // authored line, for error messages
 
     static void Describe(RecordFields<SoundLayer>& f);
 };

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <numbers>
 
+#include "engine/content/ContentBounds.h"
+
 namespace ng {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr float kMaxDuration = 120.0f;
-constexpr int kMaxRepeat = 1000;
+constexpr float kMaxDuration = float(bounds::kSoundSeconds.max);
+constexpr int kMaxRepeat = int(bounds::kSoundRepeat.max);
 constexpr float kDeclickSeconds = 0.002f;  // every layer ends with this short fade, so cuts never click
 constexpr float kMinus60Db = 0.001f;
 
@@ -322,11 +324,21 @@ void CrossfadeLoop(std::vector<float>& samples, std::size_t loopLength) {
     samples.resize(loopLength);
 }
 
-bool CheckLayer(const SoundLayer& layer, const std::string& where, std::string& error) {
+// What a layer costs to render: its length times every repeat above and of it, summed over the
+// tree, in seconds of samples.
+struct RenderCost {
+    double seconds = 0.0;
+};
+
+bool CheckLayer(const SoundLayer& layer, const std::string& where, int depth, float parentLength,
+                double repeatsAbove, RenderCost& cost, std::string& error, int& line) {
     auto fail = [&](const std::string& what) {
         error = where + ": " + what;
+        line = layer.line;
         return false;
     };
+    if (depth > bounds::kSoundNesting)
+        return fail("layers nest deeper than " + std::to_string(bounds::kSoundNesting));
     const int sources =
         (layer.tone != Waveform::None) + (layer.noise != NoiseColor::None) + !layer.layers.empty();
     if (sources != 1) return fail("needs exactly one source (tone, noise or layers)");
@@ -351,14 +363,24 @@ bool CheckLayer(const SoundLayer& layer, const std::string& where, std::string& 
         if (f.frequency <= 0.0f || f.frequencyEnd < 0.0f || f.q <= 0.0f)
             return fail("filters[" + std::to_string(i) + "]: frequency and q must be positive");
     }
+    const float length = layer.duration >= 0.0f ? layer.duration : parentLength - layer.start;
+    const double repeats = repeatsAbove * layer.repeat.count;
+    cost.seconds += std::max(0.0f, length) * repeats;
+    if (cost.seconds > bounds::kSoundRenderSeconds)
+        return fail("the layers render more than " + std::to_string(int(bounds::kSoundRenderSeconds)) +
+                    " seconds in all (lengths times repeats)");
     for (std::size_t i = 0; i < layer.layers.size(); ++i)
-        if (!CheckLayer(layer.layers[i], where + ".layers[" + std::to_string(i) + "]", error)) return false;
+        if (!CheckLayer(layer.layers[i], where + ".layers[" + std::to_string(i) + "]", depth + 1, length,
+                        repeats, cost, error, line))
+            return false;
     return true;
 }
 
 }  // namespace
 
-bool CheckSoundRecipe(const SoundRecipe& recipe, std::string& error) {
+bool CheckSoundRecipe(const SoundRecipe& recipe, std::string& error, int* line) {
+    int at = 0;
+    if (line) *line = 0;
     if (!(recipe.duration > 0.0f && recipe.duration <= kMaxDuration)) {
         error = "duration must lie in 0.." + std::to_string(int(kMaxDuration)) + " seconds";
         return false;
@@ -375,8 +397,13 @@ bool CheckSoundRecipe(const SoundRecipe& recipe, std::string& error) {
         error = "a recipe needs layers";
         return false;
     }
+    RenderCost cost;
     for (std::size_t i = 0; i < recipe.layers.size(); ++i)
-        if (!CheckLayer(recipe.layers[i], "layers[" + std::to_string(i) + "]", error)) return false;
+        if (!CheckLayer(recipe.layers[i], "layers[" + std::to_string(i) + "]", 1, recipe.duration, 1.0, cost,
+                        error, at)) {
+            if (line) *line = at;
+            return false;
+        }
     return true;
 }
 

@@ -20,7 +20,7 @@ bool ReadAssetDocument(const std::string& path, ContentValue& root, std::string&
     return true;
 }
 
-void AssetLoadContext::Error(const ContentValue& at, const std::string& message) {
+void AssetLoadContext::Report(const ContentValue& at, const std::string& message) {
     errors_.push_back(path_ + ":" + std::to_string(at.line) + ": " + message);
 }
 

@@ -14,7 +14,6 @@ bool ReadAssetDocument(const std::string& path, ContentValue& root, std::string&
 class AssetLoadContext : public LoadContext {
   public:
     explicit AssetLoadContext(std::string path) : path_(std::move(path)) {}
-    void Error(const ContentValue& at, const std::string& message) override;
     void ResolveObject(const ContentValue& path, std::function<void(SceneObject*)> assign) override;
     std::shared_ptr<const Template> FindTemplate(const ContentValue& name) override;
     const TypeRegistry& registry() const override;
@@ -24,6 +23,8 @@ class AssetLoadContext : public LoadContext {
     std::string message() const;
 
   private:
+    void Report(const ContentValue& at, const std::string& message) override;
+
     std::string path_;
     std::vector<std::string> errors_;
 };

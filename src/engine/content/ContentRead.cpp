@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <typeindex>
 
 #include "engine/content/Registry.h"
@@ -18,7 +19,9 @@ std::string Found(const ContentValue& v) {
     return ", found " + std::string(v.KindName());
 }
 
+// Whole numbers as written (2000000000, not 2e+09); others in their shortest form.
 std::string NumberText(double number) {
+    if (std::trunc(number) == number && std::abs(number) < 1e15) return std::to_string(std::int64_t(number));
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
     return std::string(buffer, result.ptr);
@@ -38,6 +41,11 @@ bool ReadWhole(const ContentValue& v, int& out, std::string& found) {
     return true;
 }
 
+// Finite once converted: 1e39 would become an infinite float.
+bool FitsFloat(double number) {
+    return std::isfinite(number) && std::abs(number) <= double(std::numeric_limits<float>::max());
+}
+
 template <int N>
 void ReadVector(const ContentValue& v, glm::vec<N, float>& out, LoadContext& ctx) {
     const std::string expected = "expected a list of " + std::to_string(N) + " numbers";
@@ -53,6 +61,10 @@ void ReadVector(const ContentValue& v, glm::vec<N, float>& out, LoadContext& ctx
     for (int i = 0; i < N; ++i) {
         if (!v.items[i].isNumber()) {
             ctx.Error(v.items[i], expected + Found(v.items[i]) + " in it");
+            return;
+        }
+        if (!FitsFloat(v.items[i].number)) {
+            ctx.Error(v.items[i], "number out of range, found " + NumberText(v.items[i].number));
             return;
         }
         read[i] = float(v.items[i].number);
@@ -263,17 +275,21 @@ void ReadValue(const ContentValue& v, int& out, LoadContext& ctx) {
 }
 
 void ReadValue(const ContentValue& v, float& out, LoadContext& ctx) {
-    if (v.isNumber())
-        out = float(v.number);
-    else
+    if (!v.isNumber())
         ctx.Error(v, "expected a number" + Found(v));
+    else if (!FitsFloat(v.number))
+        ctx.Error(v, "number out of range, found " + NumberText(v.number));
+    else
+        out = float(v.number);
 }
 
 void ReadValue(const ContentValue& v, double& out, LoadContext& ctx) {
-    if (v.isNumber())
-        out = v.number;
-    else
+    if (!v.isNumber())
         ctx.Error(v, "expected a number" + Found(v));
+    else if (!std::isfinite(v.number))
+        ctx.Error(v, "number out of range, found " + NumberText(v.number));
+    else
+        out = v.number;
 }
 
 void ReadValue(const ContentValue& v, std::string& out, LoadContext& ctx) {
@@ -385,6 +401,18 @@ std::shared_ptr<const void> LoadAssetErased(
     auto asset = Resources::LoadErased(type, v.string, load, error);
     if (!asset) ctx.Error(v, error);
     return asset;
+}
+
+bool CheckBound(const ContentValue& at, double value, const Bound& bound, LoadContext& ctx) {
+    if (value >= bound.min && value <= bound.max) return true;
+    ctx.Error(at, "must lie in " + NumberText(bound.min) + ".." + NumberText(bound.max) + " " +
+                      std::string(bound.unit) + ", found " + NumberText(value));
+    return false;
+}
+
+const ContentValue& MemberOrSelf(const ContentValue& object, std::string_view key) {
+    const ContentValue* member = object.Find(key);
+    return member ? *member : object;
 }
 
 void ReportUnknownField(const ContentValue& at, const std::string& field, LoadContext& ctx) {

@@ -20,6 +20,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/content/ContentBounds.h"
 #include "engine/content/ContentValue.h"
 #include "engine/content/EnumNames.h"
 #include "engine/core/Color.h"
@@ -39,7 +40,12 @@ class TypeRegistry;
 class LoadContext {
   public:
     virtual ~LoadContext() = default;
-    virtual void Error(const ContentValue& at, const std::string& message) = 0;
+    void Error(const ContentValue& at, const std::string& message) {
+        ++errorCount_;
+        Report(at, message);
+    }
+    // Errors reported so far: a reader can skip work whose input it already refused.
+    std::size_t errorCount() const { return errorCount_; }
     // Object paths resolve once the whole tree exists; assign receives null for a null value.
     virtual void ResolveObject(const ContentValue& path, std::function<void(SceneObject*)> assign) = 0;
     virtual std::shared_ptr<const Template> FindTemplate(const ContentValue& name) = 0;
@@ -52,6 +58,8 @@ class LoadContext {
     const std::string& fieldPath() const { return fieldPath_; }
 
   protected:
+    virtual void Report(const ContentValue& at, const std::string& message) = 0;
+
     // Deferred work (reference resolution) runs later under the path it was asked for.
     void RestoreFieldPath(std::string path) {
         fieldPath_ = std::move(path);
@@ -61,6 +69,7 @@ class LoadContext {
   private:
     std::string fieldPath_;
     std::vector<std::size_t> fieldStarts_;
+    std::size_t errorCount_ = 0;
 };
 
 // "[2]": the field name of a list item.
@@ -80,6 +89,8 @@ class FieldScope {
 // Plain records describe their fields:
 //   struct OrderMenu { int id; static void Describe(RecordFields<OrderMenu>& f) { f("id", &OrderMenu::id); }
 //   };
+// A record may also keep the line it was written on, and check its fields against each other
+// once all are read (the check reports through the context, usually at one field's value).
 template <class T>
 class RecordFields {
   public:
@@ -87,12 +98,27 @@ class RecordFields {
         std::string name;
         std::function<void(T&, const ContentValue&, LoadContext&)> read;
     };
+    using Check = std::function<void(const T&, const ContentValue&, LoadContext&)>;
     template <class M>
     RecordFields& operator()(const char* name, M T::*member);
+    template <class M>
+    RecordFields& operator()(const char* name, M T::*member, const Bound& bound);
+    RecordFields& Line(int T::*member) {
+        line_ = member;
+        return *this;
+    }
+    RecordFields& Checked(Check check) {
+        check_ = std::move(check);
+        return *this;
+    }
     const std::vector<Entry>& entries() const { return entries_; }
+    int T::*line() const { return line_; }
+    const Check& check() const { return check_; }
 
   private:
     std::vector<Entry> entries_;
+    int T::*line_ = nullptr;
+    Check check_;
 };
 
 template <class T>
@@ -195,6 +221,38 @@ void ReadValue(const ContentValue& v, std::vector<T>& out, LoadContext& ctx) {
     }
 }
 
+// True when `value` lies in the bound; otherwise reports "must lie in min..max unit, found value".
+bool CheckBound(const ContentValue& at, double value, const Bound& bound, LoadContext& ctx);
+
+namespace detail {
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+}  // namespace detail
+
+// Reads `v` into `out` like ReadValue, after refusing a number outside `bound` (which leaves `out`
+// at its default, as any unreadable value does): numbers by value, glm vectors component by
+// component, lists by their length. Every bounded field of ContentBounds.h is read here.
+template <class T>
+void ReadBounded(const ContentValue& v, T& out, const Bound& bound, LoadContext& ctx) {
+    if constexpr (detail::IsList<T>::value) {
+        if (v.isArray() && !CheckBound(v, double(v.items.size()), bound, ctx)) return;
+    } else {
+        if (v.isNumber() && !CheckBound(v, v.number, bound, ctx)) return;
+        bool within = true;
+        if (v.isArray())
+            for (const ContentValue& item : v.items)
+                if (item.isNumber()) within = CheckBound(item, item.number, bound, ctx) && within;
+        if (!within) return;
+    }
+    ReadValue(v, out, ctx);
+}
+
+// The member `key` of an object, or the object itself when it has none: where a record's check
+// reports.
+const ContentValue& MemberOrSelf(const ContentValue& object, std::string_view key);
+
 // One load error as a line: "file:line: object/path: Field.path: message" (empty parts left out).
 std::string FormatContentError(std::string_view file, int line, std::string_view objectPath,
                                std::string_view fieldPath, std::string_view message);
@@ -208,6 +266,16 @@ RecordFields<T>& RecordFields<T>::operator()(const char* name, M T::*member) {
     entries_.push_back({name, [name, member](T& record, const ContentValue& v, LoadContext& ctx) {
                             FieldScope field(ctx, name);
                             ReadValue(v, record.*member, ctx);
+                        }});
+    return *this;
+}
+
+template <class T>
+template <class M>
+RecordFields<T>& RecordFields<T>::operator()(const char* name, M T::*member, const Bound& bound) {
+    entries_.push_back({name, [name, member, bound](T& record, const ContentValue& v, LoadContext& ctx) {
+                            FieldScope field(ctx, name);
+                            ReadBounded(v, record.*member, bound, ctx);
                         }});
     return *this;
 }
@@ -230,6 +298,8 @@ bool ReadFields(const ContentValue& v, T& out, const RecordFields<T>& fields, Lo
             }
         if (!found) ReportUnknownField(m.value, m.key, ctx);
     }
+    if (fields.line()) out.*fields.line() = v.line;
+    if (fields.check()) fields.check()(out, v, ctx);
     return true;
 }
 

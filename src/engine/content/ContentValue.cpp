@@ -4,6 +4,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ContentBounds.h"
+
 namespace ng {
 namespace {
 
@@ -73,6 +75,7 @@ class ContentBuilder {
     }
     bool binary(json::binary_t&) { return false; }  // never produced by the JSON format
     bool start_object(std::size_t) {
+        if (TooDeep()) return false;
         open_.push_back(&Add(ContentValue::Kind::Object));
         return true;
     }
@@ -85,6 +88,7 @@ class ContentBuilder {
         return true;
     }
     bool start_array(std::size_t) {
+        if (TooDeep()) return false;
         open_.push_back(&Add(ContentValue::Kind::Array));
         return true;
     }
@@ -105,6 +109,15 @@ class ContentBuilder {
     ContentSyntaxError error;
 
   private:
+    // Refused while parsing, before the tree or anything that walks it can grow that deep.
+    bool TooDeep() {
+        if (open_.size() < std::size_t(bounds::kNestingDepth)) return false;
+        error.line = tracker_.line;
+        error.what =
+            "objects and lists nest deeper than " + std::to_string(bounds::kNestingDepth) + " levels";
+        return true;
+    }
+
     bool Number(double value, bool integral) {
         ContentValue& v = Add(ContentValue::Kind::Number);
         v.number = value;
@@ -135,6 +148,23 @@ class ContentBuilder {
 };
 
 }  // namespace
+
+ContentValue::~ContentValue() {
+    if (items.empty() && members.empty()) return;
+    std::vector<ContentValue> pending;
+    const auto detach = [&pending](ContentValue& v) {
+        for (ContentValue& item : v.items) pending.push_back(std::move(item));
+        for (ContentMember& member : v.members) pending.push_back(std::move(member.value));
+        v.items.clear();
+        v.members.clear();
+    };
+    detach(*this);
+    while (!pending.empty()) {
+        ContentValue v = std::move(pending.back());
+        pending.pop_back();
+        detach(v);
+    }
+}
 
 const ContentValue* ContentValue::Find(std::string_view key) const {
     for (const ContentMember& m : members)
@@ -173,6 +203,10 @@ bool ParseContent(std::string_view text, ContentValue& out, ContentSyntaxError& 
         out = ContentValue();
     }
     return parsed;
+}
+
+std::string QuoteContentString(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool ParseContent(std::string_view text, ContentValue& out, std::string& error) {

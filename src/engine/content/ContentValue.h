@@ -13,6 +13,14 @@ class ContentValue {
   public:
     enum class Kind { Null, Bool, Number, String, Array, Object };
 
+    ContentValue() = default;
+    ContentValue(const ContentValue&) = default;
+    ContentValue(ContentValue&&) noexcept = default;
+    ContentValue& operator=(const ContentValue&) = default;
+    ContentValue& operator=(ContentValue&&) noexcept = default;
+    // Takes the tree apart level by level: a deep document cannot exhaust the stack.
+    ~ContentValue();
+
     Kind kind = Kind::Null;
     int line = 0;
     bool boolean = false;
@@ -38,13 +46,16 @@ struct ContentMember {
     ContentValue value;
 };
 
-// Parses JSON with // and /* */ comments. On a syntax error returns false and sets `error` to
-// "line N: what" text (or to the line and the what apart).
+// Parses JSON with // and /* */ comments. Objects and lists may nest bounds::kNestingDepth deep. On a syntax
+// error returns false and sets `error` to "line N: what" text (or to the line and the what apart).
 bool ParseContent(std::string_view text, ContentValue& out, std::string& error);
 struct ContentSyntaxError {
     int line = 0;
     std::string what;
 };
 bool ParseContent(std::string_view text, ContentValue& out, ContentSyntaxError& error);
+
+// `text` as a JSON string literal, quotes included; bytes that are not UTF-8 become U+FFFD.
+std::string QuoteContentString(std::string_view text);
 
 }  // namespace ng

@@ -18,6 +18,11 @@ const Operation* ComponentType::FindOperation(std::string_view operation) const 
     return nullptr;
 }
 
+void ComponentType::Check(const Component& component, const ContentValue& entry, LoadContext& ctx) const {
+    for (const ComponentType* t = this; t; t = t->base)
+        for (const auto& check : t->checks) check(component, entry, ctx);
+}
+
 bool ComponentType::IsA(const ComponentType& other) const {
     for (const ComponentType* t = this; t; t = t->base)
         if (t == &other) return true;

@@ -31,10 +31,13 @@ class ComponentType {
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract types
     std::vector<FieldBinding> fields;
     std::vector<Operation> operations;
+    std::vector<std::function<void(const Component&, const ContentValue&, LoadContext&)>> checks;
 
     // Searches this type, then its bases.
     const FieldBinding* FindField(std::string_view field) const;
     const Operation* FindOperation(std::string_view operation) const;
+    // Runs the checks of this type and its bases.
+    void Check(const Component& component, const ContentValue& entry, LoadContext& ctx) const;
     bool IsA(const ComponentType& other) const;
 };
 
@@ -48,6 +51,25 @@ class TypeBuilder {
         type_.fields.push_back({name, [member](Component& c, const ContentValue& v, LoadContext& ctx) {
                                     ReadValue(v, static_cast<T&>(c).*member, ctx);
                                 }});
+        return *this;
+    }
+
+    // A field whose numbers must lie in `bound` (ContentBounds.h).
+    template <class M, class C>
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(const char* name, M C::*member, const Bound& bound) {
+        type_.fields.push_back({name, [member, bound](Component& c, const ContentValue& v, LoadContext& ctx) {
+                                    ReadBounded(v, static_cast<T&>(c).*member, bound, ctx);
+                                }});
+        return *this;
+    }
+
+    // Checks fields against each other once the component's entry is read; `entry` is the
+    // authored component, so the check can report at one field's line (MemberOrSelf).
+    TypeBuilder& Checked(std::function<void(const T&, const ContentValue& entry, LoadContext&)> check) {
+        type_.checks.push_back(
+            [check = std::move(check)](const Component& c, const ContentValue& entry, LoadContext& ctx) {
+                check(static_cast<const T&>(c), entry, ctx);
+            });
         return *this;
     }
 

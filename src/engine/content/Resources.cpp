@@ -1,10 +1,13 @@
 #include "engine/content/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <typeindex>
 #include <utility>
 
@@ -42,7 +45,7 @@ class RecordContext final : public LoadContext {
     RecordContext(std::string_view source, std::vector<std::string>& errors)
         : source_(source), errors_(errors) {}
 
-    void Error(const ContentValue& at, const std::string& message) override {
+    void Report(const ContentValue& at, const std::string& message) override {
         errors_.push_back(FormatContentError(source_, at.line, {}, fieldPath(), message));
     }
     void ResolveObject(const ContentValue& path, std::function<void(SceneObject*)>) override {
@@ -112,14 +115,34 @@ bool Resources::Locate(std::string_view path, fs::path& out, std::string& error)
 bool Resources::ReadText(std::string_view path, std::string& out, std::string& error) {
     fs::path full;
     if (!Locate(path, full, error)) return false;
-    std::ifstream in(full, std::ios::binary);
-    if (!fs::is_regular_file(full) || !in) {
+    // Opened without waiting (a FIFO would wait for a writer) and checked on the open file, so
+    // nothing can be swapped in between; a device would never end.
+    const int fd = ::open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        error = std::string(path) + (fd < 0 ? ": cannot be read" : ": not a regular file");
+        return false;
+    }
+    if (std::uintmax_t(info.st_size) > bounds::kContentFileBytes) {
+        ::close(fd);
+        error = std::string(path) + ": larger than " + std::to_string(bounds::kContentFileBytes) + " bytes";
+        return false;
+    }
+    std::string text(std::size_t(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    ::close(fd);
+    if (done != text.size()) {
         error = std::string(path) + ": cannot be read";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = std::move(text).str();
+    out = std::move(text);
     return true;
 }
 

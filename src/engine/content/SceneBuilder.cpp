@@ -13,7 +13,7 @@ namespace ng {
 SceneBuilder::SceneBuilder(Scene& scene, std::string source)
     : scene_(scene), registry_(scene.engine().registry()), source_(std::move(source)) {}
 
-void SceneBuilder::Error(const ContentValue& at, const std::string& message) {
+void SceneBuilder::Report(const ContentValue& at, const std::string& message) {
     std::string text = FormatContentError(source_, at.line, objectPath_, fieldPath(), message);
     knownErrors_.insert(text);
     errors_.push_back({at.line, std::move(text)});
@@ -61,6 +61,12 @@ SceneObject* SceneBuilder::BuildObject(const ContentValue& description, Transfor
         ReportNotAnObject(description, *this);
         return nullptr;
     }
+    if (++*objectsBuilt_ > bounds::kObjectsPerFile) {
+        if (*objectsBuilt_ == bounds::kObjectsPerFile + 1)
+            Error(description, "builds more than " + std::to_string(bounds::kObjectsPerFile) +
+                                   " objects (template copies included)");
+        return nullptr;
+    }
     // A copy of a template is named after it unless it says otherwise.
     const ContentValue* authored = description.Find("name");
     const ContentValue* templateName = description.Find("template");
@@ -79,7 +85,8 @@ SceneObject* SceneBuilder::BuildObject(const ContentValue& description, Transfor
     std::shared_ptr<const Template> instanced = InstancedTemplate(description);
     if (instanced && !authored) name = TemplateRootName(*instanced);
     const std::string path = pathOf(name);
-    SceneObject* object = instanced ? BuildInstance(*instanced, parent) : scene_.CreateObject(name, parent);
+    SceneObject* object = instanced ? BuildInstance(*instanced, parent) : nullptr;
+    if (!object) object = scene_.CreateObject(name, parent);
     object->SetName(name);
     if (isRoot) builtRoots_.push_back(object);
     if (instanced)
@@ -147,15 +154,15 @@ void SceneBuilder::ReadObjectMember(const ContentMember& member, SceneObject& ob
         if (readOk()) object.SetActive(active);
     } else if (key == "position") {
         glm::vec3 position(0.0f);
-        ReadValue(v, position, *this);
+        ReadBounded(v, position, bounds::kPosition, *this);
         object.transform().SetLocalPosition(position);
     } else if (key == "rotation") {
         glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
-        ReadValue(v, rotation, *this);
+        ReadBounded(v, rotation, bounds::kRotation, *this);
         object.transform().SetLocalRotation(rotation);
     } else if (key == "scale") {
         glm::vec3 scale(1.0f);
-        ReadValue(v, scale, *this);
+        ReadBounded(v, scale, bounds::kScale, *this);
         object.transform().SetLocalScale(scale);
     } else if (key == "children") {
         if (v.isArray())
@@ -175,6 +182,10 @@ std::shared_ptr<const Template> SceneBuilder::InstancedTemplate(const ContentVal
     FieldScope field(*this, "template");
     if (!name->isString()) {
         Error(*name, "expected a template name, found " + std::string(name->KindName()));
+        return nullptr;
+    }
+    if (instancing_.size() >= std::size_t(bounds::kTemplateNesting)) {
+        Error(*name, "copies of templates nest deeper than " + std::to_string(bounds::kTemplateNesting));
         return nullptr;
     }
     std::shared_ptr<const Template> found = FindTemplate(*name);
@@ -200,6 +211,7 @@ SceneObject* SceneBuilder::BuildInstance(const Template& source, Transform* pare
     // when the template was checked.
     SceneBuilder inner(scene_, source.source());
     inner.instancing_ = instancing_;
+    inner.objectsBuilt_ = objectsBuilt_;
     inner.instancing_.push_back(&source);
     SceneObject* root = inner.BuildObject(source.root(), parent, source.name());
     inner.ResolveReferences();
@@ -245,6 +257,7 @@ void SceneBuilder::BuildComponent(const ContentValue& entry, SceneObject& object
         FieldScope field(*this, member.key);
         binding->read(*component, member.value, *this);
     }
+    type->Check(*component, entry, *this);
 }
 
 void SceneBuilder::ResolveObject(const ContentValue& path, std::function<void(SceneObject*)> assign) {

@@ -51,12 +51,13 @@ class SceneBuilder final : public LoadContext {
     const std::vector<SceneObject*>& keptRoots() const { return keptRoots_; }
     const std::string& source() const { return source_; }
 
-    void Error(const ContentValue& at, const std::string& message) override;
     void ResolveObject(const ContentValue& path, std::function<void(SceneObject*)> assign) override;
     std::shared_ptr<const Template> FindTemplate(const ContentValue& name) override;
     const TypeRegistry& registry() const override { return registry_; }
 
   private:
+    void Report(const ContentValue& at, const std::string& message) override;
+
     struct PendingReference {
         const ContentValue* path;
         std::function<void(SceneObject*)> assign;
@@ -93,6 +94,8 @@ class SceneBuilder final : public LoadContext {
     std::set<std::string, std::less<>> ambiguousPaths_;
     std::vector<PendingReference> pending_;
     std::vector<const Template*> instancing_;  // the templates whose copies are being built
+    // Objects built for the file, template copies included; copies count into their file's.
+    std::shared_ptr<int> objectsBuilt_ = std::make_shared<int>(0);
 };
 
 }  // namespace ng

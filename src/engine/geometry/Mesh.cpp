@@ -31,12 +31,15 @@ void ReadValue(const ContentValue& v, BlendShapeRecipe& out, LoadContext& ctx) {
 void ReadValue(const ContentValue& v, MeshRecipe& out, LoadContext& ctx) {
     static const RecordFields<MeshRecipe> fields = [] {
         RecordFields<MeshRecipe> f;
-        f("shape", &MeshRecipe::shape)("name", &MeshRecipe::name)("size", &MeshRecipe::size)(
-            "radius", &MeshRecipe::radius)("topRadius", &MeshRecipe::topRadius)(
-            "height", &MeshRecipe::height)("segments", &MeshRecipe::segments)("rings", &MeshRecipe::rings)(
-            "outline", &MeshRecipe::outline)("depth", &MeshRecipe::depth)("color", &MeshRecipe::color)(
-            "material", &MeshRecipe::material)("flat", &MeshRecipe::flat)("position", &MeshRecipe::position)(
-            "rotation", &MeshRecipe::rotation)("scale", &MeshRecipe::scale)("parts", &MeshRecipe::parts)(
+        f("shape", &MeshRecipe::shape)("name", &MeshRecipe::name)(
+            "size", &MeshRecipe::size, bounds::kMeshSize)("radius", &MeshRecipe::radius, bounds::kMeshSize)(
+            "topRadius", &MeshRecipe::topRadius)("height", &MeshRecipe::height, bounds::kMeshSize)(
+            "segments", &MeshRecipe::segments)("rings", &MeshRecipe::rings)("outline", &MeshRecipe::outline,
+                                                                            bounds::kOutlinePoints)(
+            "depth", &MeshRecipe::depth, bounds::kMeshSize)("color", &MeshRecipe::color)(
+            "material", &MeshRecipe::material)("flat", &MeshRecipe::flat)(
+            "position", &MeshRecipe::position, bounds::kPosition)("rotation", &MeshRecipe::rotation)(
+            "scale", &MeshRecipe::scale, bounds::kScale)("parts", &MeshRecipe::parts, bounds::kMeshParts)(
             "blendShapes", &MeshRecipe::blendShapes);
         return f;
     }();
@@ -46,7 +49,9 @@ void ReadValue(const ContentValue& v, MeshRecipe& out, LoadContext& ctx) {
 
 std::shared_ptr<Mesh> Mesh::FromRecipe(const ContentValue& v, LoadContext& ctx) {
     MeshRecipe recipe;
+    const std::size_t errorsBefore = ctx.errorCount();
     ReadValue(v, recipe, ctx);
+    if (ctx.errorCount() != errorsBefore) return nullptr;  // a refused field would mislead the build
     auto mesh = std::make_shared<Mesh>();
     MeshBuildError error;
     if (!BuildMesh(recipe, mesh->data, error)) {

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/content/ContentBounds.h"
+
 namespace ng {
 namespace {
 
@@ -370,6 +372,9 @@ bool Emit(const MeshRecipe& part, const Inherited& parent, bool isRoot, Assembly
 
     PartGeometry g;
     BuildPart(part, here.flat, g);
+    if (out.mesh.positions.size() + g.positions.size() > bounds::kMeshVertices)
+        return Fail(part, "the mesh has more than " + std::to_string(bounds::kMeshVertices) + " vertices",
+                    error);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(here.placement)));
     const bool mirrored = glm::determinant(glm::mat3(here.placement)) < 0.0f;
     MeshData& mesh = out.mesh;

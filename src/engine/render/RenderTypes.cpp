@@ -19,14 +19,20 @@ struct EnumNames<CameraClearFlags> {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Add<Camera>("Camera")
-        .Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("fieldOfView", &Camera::fieldOfView, bounds::kFieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane, bounds::kClipDistance)
+        .Field("farClipPlane", &Camera::farClipPlane, bounds::kClipDistance)
         .Field("depth", &Camera::depth)
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("renderPostProcessing", &Camera::renderPostProcessing)
-        .Field("renderScale", &Camera::renderScale);
+        .Field("renderScale", &Camera::renderScale, bounds::kRenderScale)
+        .Checked([](const Camera& camera, const ContentValue& entry, LoadContext& ctx) {
+            if (camera.farClipPlane <= camera.nearClipPlane) {
+                FieldScope field(ctx, "farClipPlane");
+                ctx.Error(MemberOrSelf(entry, "farClipPlane"), "must lie beyond nearClipPlane");
+            }
+        });
     registry.Add<FreeCamera>("FreeCamera")
         .Field("moveSpeed", &FreeCamera::moveSpeed)
         .Field("lookSensitivity", &FreeCamera::lookSensitivity);
