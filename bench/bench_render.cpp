@@ -7,6 +7,11 @@
 //              draw calls, visible renderers and passes per frame.
 //   NoneFrame  the same frame on the none renderer: culling, sorting, draw runs and particle
 //              quads, without any GL. `cpu_ms` against the budget of 0.5 ms.
+//   GlShadowStillVsOff  still frames with the spot light's shadow and without it, alternating
+//              in one run: `still_ms`, `off_ms` and `still_over_off` against the budget of 1.1 (a
+//              still scene keeps its shadow map).
+//   GlShadowMovingItem  one box moves through the light in every shadowed frame, so the map is
+//              redrawn: the full cost of the shadow, `moving_over_off` against frames without it.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -55,8 +60,13 @@ std::shared_ptr<const Mesh> BuildShape(MeshShape shape, glm::vec3 size) {
     return mesh;
 }
 
+struct SceneParts {
+    Light* lamp = nullptr;              // the shadow-casting spot
+    SceneObject* inTheLight = nullptr;  // a box under the lamp
+};
+
 // The kiosk-like room: shelves of boxes, cans and cups around a camera at the counter.
-void BuildScene(Engine& engine) {
+SceneParts BuildScene(Engine& engine) {
     Scene& scene = engine.scene();
     const std::shared_ptr<const Mesh> meshes[] = {
         BuildShape(MeshShape::Box, glm::vec3(0.4f)),
@@ -119,6 +129,13 @@ void BuildScene(Engine& engine) {
     eye->transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
     auto* camera = eye->AddComponent<Camera>();
     camera->farClipPlane = 60.0f;
+
+    SceneObject* box = scene.CreateObject("Thrown");
+    box->transform().SetPosition({0.0f, 1.2f, 1.5f});
+    auto* boxRenderer = box->AddComponent<MeshRenderer>();
+    boxRenderer->mesh = meshes[0];
+    boxRenderer->materials = {materials[1]};
+    return {lamp, box};
 }
 
 struct Rig {
@@ -139,7 +156,7 @@ struct Rig {
             renderer = &engine->AddModule<GlRenderer>(*window);
         else
             renderer = &engine->AddModule<NoneRenderer>();
-        BuildScene(*engine);
+        parts = BuildScene(*engine);
         // Warm up: programs built, meshes uploaded, particles flowing.
         for (int i = 0; i < 60; ++i) engine->RunFrame(1.0f / 60.0f);
         if (gl) glFinish();
@@ -153,6 +170,7 @@ struct Rig {
     TypeRegistry registry;
     std::unique_ptr<Engine> engine;
     Renderer* renderer = nullptr;
+    SceneParts parts;
 };
 
 void Report(benchmark::State& state, const Rig& rig, double cpuSeconds, double wallSeconds) {
@@ -195,6 +213,55 @@ void NoneFrame(benchmark::State& state) {
     Report(state, rig, cpu, 0.0);
 }
 BENCHMARK(NoneFrame)->Unit(benchmark::kMicrosecond);
+
+double TimedFrame(Rig& rig) {
+    const auto start = Clock::now();
+    rig.engine->RunFrame(1.0f / 60.0f);
+    glFinish();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void GlShadowStillVsOff(benchmark::State& state) {
+    Rig rig(true);
+    if (!rig.window) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    double still = 0.0, off = 0.0;
+    for (auto _ : state) {
+        rig.parts.lamp->shadows = true;
+        still += TimedFrame(rig);
+        rig.parts.lamp->shadows = false;
+        off += TimedFrame(rig);
+    }
+    const double frames = double(state.iterations());
+    state.counters["still_ms"] = still / frames * 1e3;
+    state.counters["off_ms"] = off / frames * 1e3;
+    state.counters["still_over_off"] = still / off;
+}
+BENCHMARK(GlShadowStillVsOff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(150);
+
+void GlShadowMovingItem(benchmark::State& state) {
+    Rig rig(true);
+    if (!rig.window) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    double moving = 0.0, off = 0.0;
+    int frame = 0;
+    for (auto _ : state) {
+        rig.parts.lamp->shadows = true;
+        rig.parts.inTheLight->transform().SetPosition({-1.0f + 0.02f * float(frame++ % 100), 1.2f, 1.5f});
+        moving += TimedFrame(rig);
+        rig.parts.lamp->shadows = false;
+        off += TimedFrame(rig);
+    }
+    const double frames = double(state.iterations());
+    state.counters["moving_ms"] = moving / frames * 1e3;
+    state.counters["off_ms"] = off / frames * 1e3;
+    state.counters["moving_over_off"] = moving / off;
+}
+BENCHMARK(GlShadowMovingItem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(150);
 
 }  // namespace
 

@@ -58,9 +58,15 @@ bool TransparentOrder(const DrawItem& a, const DrawItem& b) {
     return a.viewDepth > b.viewDepth;
 }
 
+// A total order, so that the same casters come in the same order every frame.
 bool CasterOrder(const DrawItem& a, const DrawItem& b) {
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    return a.firstIndex < b.firstIndex;
+    if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
+    return a.renderer < b.renderer;
+}
+
+bool SameOwner(const std::weak_ptr<const void>& a, const std::shared_ptr<const void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
 }
 
 }  // namespace
@@ -180,6 +186,32 @@ void Renderer::PrepareShadow() {
     std::sort(casters_.begin(), casters_.end(), CasterOrder);
     BuildRuns(casters_, casterRuns_);
     shadow_.active = true;
+    shadow_.redraw = !ShadowMatchesLastDrawn();
+    if (shadow_.redraw) RememberDrawnShadow();
+}
+
+bool Renderer::ShadowMatchesLastDrawn() const {
+    if (!shadowDrawn_ || shadow_.viewProjection != drawnShadowViewProjection_) return false;
+    if (casters_.size() != drawnCasters_.size()) return false;
+    for (std::size_t i = 0; i < casters_.size(); ++i) {
+        const DrawItem& item = casters_[i];
+        const DrawnCaster& drawn = drawnCasters_[i];
+        if (item.renderer != drawn.renderer || item.model != drawn.model ||
+            item.renderer->geometryRevision() != drawn.revision ||
+            !SameOwner(drawn.geometry, item.renderer->geometryOwner()))
+            return false;
+    }
+    return true;
+}
+
+void Renderer::RememberDrawnShadow() {
+    shadowDrawn_ = true;
+    drawnShadowViewProjection_ = shadow_.viewProjection;
+    drawnCasters_.resize(casters_.size());
+    for (std::size_t i = 0; i < casters_.size(); ++i) {
+        const MeshRenderer& r = *casters_[i].renderer;
+        drawnCasters_[i] = {&r, r.geometryOwner(), r.geometryRevision(), casters_[i].model};
+    }
 }
 
 void Renderer::SetUpView(Camera& camera, CameraView& view) {
@@ -300,7 +332,7 @@ void Renderer::Render() {
     PrepareLights();
     PrepareShadow();
     BeginBackendFrame();
-    if (shadow_.active) DrawShadows(shadow_, casters_, casterRuns_);
+    if (shadow_.active && shadow_.redraw) DrawShadows(shadow_, casters_, casterRuns_);
 
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
     // Depth may have changed since a camera was listed: a stable insertion sort (no allocation).

@@ -112,6 +112,9 @@ class Renderer : public EngineModule, private CameraRenderer {
 
     struct ShadowView {
         bool active = false;
+        // The map must be drawn this frame: the light or something casting into its range has
+        // moved, changed, appeared or gone since the map was last drawn. A still frame keeps it.
+        bool redraw = true;
         const Light* light = nullptr;
         glm::mat4 viewProjection{1.0f};
         glm::vec4 planes[6];
@@ -140,8 +143,18 @@ class Renderer : public EngineModule, private CameraRenderer {
     RenderStats stats_;
 
   private:
+    // What the shadow map was last drawn from, one entry per caster.
+    struct DrawnCaster {
+        const MeshRenderer* renderer = nullptr;
+        std::weak_ptr<const void> geometry;  // the owner, not the address: a reused address differs
+        std::uint64_t revision = 0;
+        glm::mat4 model{1.0f};
+    };
+
     void PrepareLights();
     void PrepareShadow();
+    bool ShadowMatchesLastDrawn() const;
+    void RememberDrawnShadow();
     void SetUpView(Camera& camera, CameraView& view);
     void Cull(const CameraView& view);
     void CollectParticles(const CameraView& view);
@@ -155,6 +168,9 @@ class Renderer : public EngineModule, private CameraRenderer {
     std::vector<std::unique_ptr<RendererFeature>> features_;
     std::vector<RenderPass*> passes_;
     std::size_t nextPass_ = 0;
+    std::vector<DrawnCaster> drawnCasters_;
+    glm::mat4 drawnShadowViewProjection_{1.0f};
+    bool shadowDrawn_ = false;
     std::vector<Camera*> cameras_;
     std::vector<RenderParticle> particles_;
     const UiDrawList* ui_ = nullptr;
