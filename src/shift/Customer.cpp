@@ -6,16 +6,16 @@
 #include "core/DialogIndex.h"
 #include "core/ItemId.h"
 #include "core/ReactionId.h"
-#include "engine/core/Scene.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Registry.h"
 #include "engine/core/Angles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "kitchen/Bun.h"
 #include "player/PlayerController.h"
-#include "engine/content/Registry.h"
 #include "shift/CustomersController.h"
 #include "shift/GameManager.h"
 #include "story/DialogController.h"
@@ -31,15 +31,22 @@ void Customer::OrderedItem::Describe(RecordFields<OrderedItem>& f) {
 }
 
 void Customer::OrderMenu::Describe(RecordFields<OrderMenu>& f) {
-    f("orderItems", &OrderMenu::orderItems);
+    f("orderItems", &OrderMenu::orderItems, bounds::kOrderItems);
 }
 
 void Customer::OnCreate() {
     navigationAgent = object().GetComponent<NavMeshAgent>();
     if (DialogController* dialog = DialogController::instance.get())
-        dialog->dialogDoneEvent.Add(this, [this](int index, int child, bool last) { DialogEventDone(index, child, last); });
+        dialog->dialogDoneEvent.Add(
+            this, [this](int index, int child, bool last) { DialogEventDone(index, child, last); });
     if (ReactionObject* reactions = object().GetComponent<ReactionObject>()) reactions->SetupReactionObject();
     canInteract = false;
+}
+
+// The whole body lights up under the crosshair.
+void Customer::SecondStart() {
+    TriggerObject::SecondStart();
+    GetChildMeshes();
 }
 
 int Customer::TalkDialog() const {
@@ -79,8 +86,8 @@ void Customer::OnFrame() {
     MatchWalkCycleToSpeed();
     if (!destination) return;
     Animator* animator = characterAnimator.get();
-    if (glm::distance(destination->transform().position(), transform().position()) < kArrivalDistance && animator &&
-        animator->GetBool("walk")) {
+    if (glm::distance(destination->transform().position(), transform().position()) < kArrivalDistance &&
+        animator && animator->GetBool("walk")) {
         animator->SetBool("walk", false);
         StopSequence(tempCor);
         tempCor = StartSequence(rotateToTarget(180.0f));

@@ -72,6 +72,7 @@ class Customer : public TriggerObject, public KnifeTarget {
     Transform* GetDestination() const { return destination ? &destination->transform() : nullptr; }
 
   protected:
+    void SecondStart() override;
     void PressVirtual() override;
     void OnTriggerOrCollision(GrabObject* tempGrabObj) override;
 

@@ -1,10 +1,10 @@
 #include "shift/CustomersController.h"
 
 #include "core/ReactionId.h"
-#include "engine/core/Scene.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "shift/Customer.h"
 #include "shift/GameManager.h"
 #include "story/ReactionController.h"
@@ -12,7 +12,7 @@
 namespace ng {
 
 void CustomersController::Day::Describe(RecordFields<Day>& f) {
-    f("customerTemplates", &Day::customerTemplates);
+    f("customerTemplates", &Day::customerTemplates, bounds::kCustomersPerDay);
 }
 
 void CustomersController::OnCreate() {
@@ -26,8 +26,10 @@ void CustomersController::SpawnCustomer() {
     if (!manager || !startPos) return;
     const int day = manager->currentDay, customer = manager->currentCustomer;
     if (day < 0 || std::size_t(day) >= days.size() || customer < 0 ||
-        std::size_t(customer) >= days[day].customerTemplates.size() || !days[day].customerTemplates[customer]) {
-        Log::Error("No customer " + std::to_string(customer) + " on day " + std::to_string(day) + ".", &object());
+        std::size_t(customer) >= days[day].customerTemplates.size() ||
+        !days[day].customerTemplates[customer]) {
+        Log::Error("No customer " + std::to_string(customer) + " on day " + std::to_string(day) + ".",
+                   &object());
         return;
     }
     SceneObject* copy = Spawn(*days[day].customerTemplates[customer], startPos->transform().position(),
@@ -42,7 +44,8 @@ void CustomersController::NextCustomer() {
     if (!manager) return;
     manager->currentCustomer += 1;
     const int day = manager->currentDay;
-    const std::size_t count = day >= 0 && std::size_t(day) < days.size() ? days[day].customerTemplates.size() : 0;
+    const std::size_t count =
+        day >= 0 && std::size_t(day) < days.size() ? days[day].customerTemplates.size() : 0;
     if (std::size_t(manager->currentCustomer) < count) {
         CallLater("SpawnCustomer", Random::Range(kMinNextCustomerDelay, kMaxNextCustomerDelay));
         return;

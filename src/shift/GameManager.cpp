@@ -1,7 +1,7 @@
 #include "shift/GameManager.h"
 
-#include "engine/core/Scene.h"
 #include "engine/content/Template.h"
+#include "engine/core/Scene.h"
 #include "story/DialogController.h"
 #include "story/ReactionController.h"
 
@@ -24,8 +24,8 @@ void GameManager::SpawnNewGrabObjects() {
     SceneObject* holder = reactions ? reactions->reactionObjectHolder.get() : nullptr;
     if (!holder || !grabObjectsTemplate) return;
     if (SceneObject* old = currentGrabObjects.get()) old->scene().Destroy(old);
-    currentGrabObjects = Spawn(*grabObjectsTemplate, holder->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                               &holder->transform());
+    currentGrabObjects = Spawn(*grabObjectsTemplate, holder->transform().position(),
+                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &holder->transform());
 }
 
 }  // namespace ng

@@ -1,17 +1,19 @@
 #include "shift/ShiftTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
-#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "shift/AnimIKHelper.h"
 #include "shift/Clock.h"
 #include "shift/Customer.h"
+#include "shift/CustomerLook.h"
 #include "shift/CustomersController.h"
 #include "shift/ElectricBox.h"
 #include "shift/GameManager.h"
+#include "shift/StartShift.h"
 
 namespace ng {
 
@@ -40,7 +42,7 @@ void RegisterShiftTypes(TypeRegistry& registry) {
         .Field("startPos", &CustomersController::startPos)
         .Field("kioskPos", &CustomersController::kioskPos)
         .Field("endPos", &CustomersController::endPos)
-        .Field("days", &CustomersController::days)
+        .Field("days", &CustomersController::days, bounds::kDays)
         .Operation("SpawnCustomer", &CustomersController::SpawnCustomer)
         .Operation("NextCustomer", &CustomersController::NextCustomer)
         .Operation("ForceSpawnNextCustomer", &CustomersController::ForceSpawnNextCustomer)
@@ -50,15 +52,28 @@ void RegisterShiftTypes(TypeRegistry& registry) {
         .Field("customerID", &Customer::customerID)
         .Field("characterAnimator", &Customer::characterAnimator)
         .Field("headRotate", &Customer::headRotate)
-        .Field("dayTextDialogID", &Customer::dayTextDialogID)
-        .Field("dayOrders", &Customer::dayOrders)
-        .Field("walkCycleDistance", &Customer::walkCycleDistance)
+        .Field("dayTextDialogID", &Customer::dayTextDialogID, bounds::kDays)
+        .Field("dayOrders", &Customer::dayOrders, bounds::kDays)
+        .Field("walkCycleDistance", &Customer::walkCycleDistance, bounds::kWalkCycle)
         .Operation("GoAway", &Customer::GoAway)
         .Operation("KnifeDialog", &Customer::KnifeDialog)
         .Operation("PlayInteractAnim", &Customer::PlayInteractAnim)
         .Operation("DestroyCurrentCustomer", &Customer::DestroyCurrentCustomer);
 
+    registry.Add<CustomerLook>("CustomerLook")
+        .Field("skinColor", &CustomerLook::skinColor)
+        .Field("shirtColor", &CustomerLook::shirtColor)
+        .Field("pantsColor", &CustomerLook::pantsColor)
+        .Field("hairColor", &CustomerLook::hairColor)
+        .Field("shoeColor", &CustomerLook::shoeColor)
+        .Field("hatColor", &CustomerLook::hatColor)
+        .Field("wearsHat", &CustomerLook::wearsHat);
+
     registry.Add<AnimIKHelper>("AnimIKHelper").Field("customerObj", &AnimIKHelper::customerObj);
+
+    registry.Add<StartShift>("StartShift")
+        .Field("delay", &StartShift::delay, bounds::kStoryDelay)
+        .Operation("BeginDay", &StartShift::BeginDay);
 
     registry.Add<Clock, Interactable>("Clock")
         .Field("alarmAnim", &Clock::alarmAnim)

@@ -10,7 +10,8 @@ namespace ng {
 
 void Phone::SecondStart() {
     if (DialogController* dialog = DialogController::instance.get())
-        dialog->dialogDoneEvent.Add(this, [this](int index, int child, bool last) { DialogEventDone(index, child, last); });
+        dialog->dialogDoneEvent.Add(
+            this, [this](int index, int child, bool last) { DialogEventDone(index, child, last); });
 }
 
 void Phone::DialogEventDone(int doneDialogIndex, int doneChildDialogIndex, bool lastText) {
@@ -20,7 +21,8 @@ void Phone::DialogEventDone(int doneDialogIndex, int doneChildDialogIndex, bool 
 }
 
 void Phone::PressVirtual() {
-    if (DialogController* dialog = DialogController::instance.get()) dialog->StartDialog(dialogID, false, true);
+    if (DialogController* dialog = DialogController::instance.get())
+        dialog->StartDialog(dialogID, false, true);
     if (PlayerController* player = PlayerController::instance.get()) player->FocusViewOn(&transform());
     ReactionController::Invoke(ReactionId::PhoneAnswer);
 }

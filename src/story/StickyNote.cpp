@@ -8,7 +8,8 @@ namespace ng {
 
 void StickyNote::ReadNote() {
     if (AudioObject* sound = noteSound.get()) sound->PlayAudioOnThisObject();
-    if (DialogController* dialog = DialogController::instance.get()) dialog->StartDialog(dialogID, false, true);
+    if (DialogController* dialog = DialogController::instance.get())
+        dialog->StartDialog(dialogID, false, true);
     if (PlayerController* player = PlayerController::instance.get()) player->FocusViewOn(&transform());
 }
 

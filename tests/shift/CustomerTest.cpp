@@ -116,7 +116,8 @@ TEST_P(OrderCheck, ABunDrawsTheFirstComplaintThatHoldsOrIsAccepted) {
     EXPECT_EQ(Answer(customer, bun.get()), c.expected);
     Step();
     EXPECT_FALSE(bun) << "the handed item is consumed whatever the outcome";
-    EXPECT_EQ(sim.LogContains("Wrong order!"), c.expected >= DialogIndex::WrongItem && c.expected <= DialogIndex::MustardUnwanted);
+    EXPECT_EQ(sim.LogContains("Wrong order!"),
+              c.expected >= DialogIndex::WrongItem && c.expected <= DialogIndex::MustardUnwanted);
 }
 
 using namespace DialogIndex;
@@ -127,24 +128,53 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"NoMeatNotOrdered", {Wants(ItemId::Coffee)}, {None}, ItemId::BurgerBun, WrongItem},
         OrderCase{"NoMeatOrdered", {Wants(ItemId::BurgerBun)}, {None}, ItemId::BurgerBun, WrongItem},
         OrderCase{"Burned", {Wants(ItemId::BurgerBun)}, {Burned}, ItemId::BurgerBun, MeatBurned},
-        OrderCase{"RawBeforeToppings", {Wants(ItemId::BurgerBun, true)}, {Raw, false, true, true, true},
-                  ItemId::BurgerBun, MeatRaw},
-        OrderCase{"CheeseBeforeLettuce", {Wants(ItemId::BurgerBun, true, true)}, {}, ItemId::BurgerBun, CheeseMissing},
-        OrderCase{"LettuceMissing", {Wants(ItemId::BurgerBun, false, true)}, {}, ItemId::BurgerBun, LettuceMissing},
-        OrderCase{"CheeseUnwanted", {Wants(ItemId::BurgerBun, false, true)}, {MeatType::Done, true, true},
-                  ItemId::BurgerBun, CheeseUnwanted},
-        OrderCase{"LettuceUnwanted", {Wants(ItemId::HotdogBun)}, {MeatType::Done, false, true}, ItemId::HotdogBun,
+        OrderCase{"RawBeforeToppings",
+                  {Wants(ItemId::BurgerBun, true)},
+                  {Raw, false, true, true, true},
+                  ItemId::BurgerBun,
+                  MeatRaw},
+        OrderCase{"CheeseBeforeLettuce",
+                  {Wants(ItemId::BurgerBun, true, true)},
+                  {},
+                  ItemId::BurgerBun,
+                  CheeseMissing},
+        OrderCase{
+            "LettuceMissing", {Wants(ItemId::BurgerBun, false, true)}, {}, ItemId::BurgerBun, LettuceMissing},
+        OrderCase{"CheeseUnwanted",
+                  {Wants(ItemId::BurgerBun, false, true)},
+                  {MeatType::Done, true, true},
+                  ItemId::BurgerBun,
+                  CheeseUnwanted},
+        OrderCase{"LettuceUnwanted",
+                  {Wants(ItemId::HotdogBun)},
+                  {MeatType::Done, false, true},
+                  ItemId::HotdogBun,
                   LettuceUnwanted},
-        OrderCase{"KetchupMissing", {Wants(ItemId::BurgerBun, false, false, true)}, {}, ItemId::BurgerBun,
+        OrderCase{"KetchupMissing",
+                  {Wants(ItemId::BurgerBun, false, false, true)},
+                  {},
+                  ItemId::BurgerBun,
                   KetchupMissing},
-        OrderCase{"MissingSaucesBeforeExtraOnes", {Wants(ItemId::BurgerBun, false, false, false, true)},
-                  {MeatType::Done, false, false, true}, ItemId::BurgerBun, MustardMissing},
-        OrderCase{"KetchupUnwanted", {Wants(ItemId::BurgerBun, false, false, false, true)},
-                  {MeatType::Done, false, false, true, true}, ItemId::BurgerBun, KetchupUnwanted},
-        OrderCase{"MustardUnwanted", {Wants(ItemId::HotdogBun)}, {MeatType::Done, false, false, false, true},
-                  ItemId::HotdogBun, MustardUnwanted},
-        OrderCase{"Right", {Wants(ItemId::Coffee), Wants(ItemId::BurgerBun, true, false, true)},
-                  {MeatType::Done, true, false, true}, ItemId::BurgerBun, -1}),
+        OrderCase{"MissingSaucesBeforeExtraOnes",
+                  {Wants(ItemId::BurgerBun, false, false, false, true)},
+                  {MeatType::Done, false, false, true},
+                  ItemId::BurgerBun,
+                  MustardMissing},
+        OrderCase{"KetchupUnwanted",
+                  {Wants(ItemId::BurgerBun, false, false, false, true)},
+                  {MeatType::Done, false, false, true, true},
+                  ItemId::BurgerBun,
+                  KetchupUnwanted},
+        OrderCase{"MustardUnwanted",
+                  {Wants(ItemId::HotdogBun)},
+                  {MeatType::Done, false, false, false, true},
+                  ItemId::HotdogBun,
+                  MustardUnwanted},
+        OrderCase{"Right",
+                  {Wants(ItemId::Coffee), Wants(ItemId::BurgerBun, true, false, true)},
+                  {MeatType::Done, true, false, true},
+                  ItemId::BurgerBun,
+                  -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CustomerAtWindow, OtherItemsMatchByIdAloneAndTheKnifeHasItsOwnLine) {
@@ -162,9 +192,11 @@ TEST_F(CustomerAtWindow, OtherItemsMatchByIdAloneAndTheKnifeHasItsOwnLine) {
 
 TEST_F(CustomerAtWindow, OfTwoEntriesOfOneIdTheLaterIsComparedFirst) {
     Customer* customer = Serve({Wants(ItemId::BurgerBun, true), Wants(ItemId::BurgerBun, false, true)});
-    EXPECT_EQ(Answer(customer, MakeBun({MeatType::Done, true})), LettuceMissing) << "fits only the earlier entry";
+    EXPECT_EQ(Answer(customer, MakeBun({MeatType::Done, true})), LettuceMissing)
+        << "fits only the earlier entry";
     EXPECT_EQ(Answer(customer, MakeBun({MeatType::Done, false, true})), -1);
-    EXPECT_EQ(Answer(customer, MakeBun({MeatType::Done, false, true})), CheeseMissing) << "now the earlier one";
+    EXPECT_EQ(Answer(customer, MakeBun({MeatType::Done, false, true})), CheeseMissing)
+        << "now the earlier one";
     EXPECT_EQ(Answer(customer, MakeBun({MeatType::Done, true})), -1);
     EXPECT_EQ(dialog->GetCurrentDialog(), kTalk + 1) << "the last item starts the closing";
 }

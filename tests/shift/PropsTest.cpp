@@ -2,9 +2,9 @@
 // the gift, the bell, the coins and the cookbook.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <set>
-#include <unistd.h>
 
 #include "core/PreferenceKey.h"
 #include "core/ScreenRequests.h"
@@ -164,8 +164,10 @@ TEST_F(Props, CoinsShowAHandfulWithAtLeastOneBillAndAreTakenWithOneSound) {
     auto clip = Clip("clink");
     SceneObject* money = Object("Money", {0, 1, 1});
     Coins* coins = money->AddComponent<Coins>();
-    for (int i = 0; i < 3; ++i) coins->coinObjects.push_back(Object("Coin" + std::to_string(i), {0, 0, 0}, &money->transform()));
-    for (int i = 0; i < 2; ++i) coins->paperBill.push_back(Object("Bill" + std::to_string(i), {0, 0, 0}, &money->transform()));
+    for (int i = 0; i < 3; ++i)
+        coins->coinObjects.push_back(Object("Coin" + std::to_string(i), {0, 0, 0}, &money->transform()));
+    for (int i = 0; i < 2; ++i)
+        coins->paperBill.push_back(Object("Bill" + std::to_string(i), {0, 0, 0}, &money->transform()));
     coins->moneyTakeSoundObject = Sound("Clink", clip);
     money->SetActive(false);
     Step();

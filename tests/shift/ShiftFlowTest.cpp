@@ -87,9 +87,8 @@ TEST_F(ShiftFlow, AnUnknownDayOrCustomerSpawnsNobodyAndSaysWhy) {
 }
 
 TEST_F(ShiftFlow, RestockingTwiceLeavesOneKitchenSet) {
-    manager->grabObjectsTemplate = std::make_shared<Template>("KitchenSet", [](SceneObject& root) {
-        root.transform();
-    });
+    manager->grabObjectsTemplate =
+        std::make_shared<Template>("KitchenSet", [](SceneObject& root) { root.transform(); });
     manager->SpawnNewGrabObjects();
     Step();
     manager->SpawnNewGrabObjects();
@@ -98,7 +97,8 @@ TEST_F(ShiftFlow, RestockingTwiceLeavesOneKitchenSet) {
     for (Transform* child : reactions->reactionObjectHolder->transform().children())
         sets += child->object().name() == "KitchenSet" && !child->object().destroying();
     EXPECT_EQ(sets, 1);
-    EXPECT_EQ(manager->currentGrabObjects->transform().parent(), &reactions->reactionObjectHolder->transform());
+    EXPECT_EQ(manager->currentGrabObjects->transform().parent(),
+              &reactions->reactionObjectHolder->transform());
 }
 
 }  // namespace
