@@ -13,7 +13,6 @@
 #include "shift/CustomersController.h"
 #include "shift/ElectricBox.h"
 #include "shift/GameManager.h"
-#include "shift/StartShift.h"
 
 namespace ng {
 
@@ -70,10 +69,6 @@ void RegisterShiftTypes(TypeRegistry& registry) {
         .Field("wearsHat", &CustomerLook::wearsHat);
 
     registry.Add<AnimIKHelper>("AnimIKHelper").Field("customerObj", &AnimIKHelper::customerObj);
-
-    registry.Add<StartShift>("StartShift")
-        .Field("delay", &StartShift::delay, bounds::kStoryDelay)
-        .Operation("BeginDay", &StartShift::BeginDay);
 
     registry.Add<Clock, Interactable>("Clock")
         .Field("alarmAnim", &Clock::alarmAnim)

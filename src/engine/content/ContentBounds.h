@@ -66,7 +66,7 @@ inline constexpr Bound kOutlinePoints{0.0, 256.0, "points"};
 inline constexpr Bound kMeshSize{0.0, 10000.0, "metres"};
 inline constexpr std::size_t kMeshVertices = 262144;
 // Story and shift.
-inline constexpr Bound kStoryDelay{0.0, 3600.0, "seconds"};  // reaction answers, the shift's start
+inline constexpr Bound kStoryDelay{0.0, 3600.0, "seconds"};  // before a reaction is answered
 inline constexpr Bound kReactionEntries{0.0, 256.0, "entries"};
 inline constexpr Bound kDialogs{0.0, 1024.0, "dialogs"};
 inline constexpr Bound kDialogIndex{0.0, 1023.0, "dialog index"};
