@@ -17,6 +17,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "player/GrabObject.h"
 #include "player/PlayerController.h"
@@ -61,6 +63,22 @@ class ShiftDay : public ::testing::Test {
             raised.push_back(id);
             if (id == "dialog4") firstServedAt = Now();
         });
+
+        // A new game from the main menu; the next-day screen hands the player the first night.
+        sim.Step(60);
+        Button* newGame = ButtonCalling("StartTheGame");
+        ASSERT_NE(newGame, nullptr);
+        const glm::vec4 rect = newGame->object().GetComponent<UiRect>()->pixelRect();
+        sim.input().Click({rect.x + rect.z / 2, rect.y + rect.w / 2});
+        ASSERT_TRUE(sim.RunUntil([] { return !PlayerController::blockGlobal; }, 15.0f)) << "the night begins";
+    }
+
+    Button* ButtonCalling(const std::string& operation) {
+        for (SceneObject* root : sim.scene().roots())
+            for (Button* button : root->GetComponentsInChildren<Button>())
+                for (const AuthoredListener& call : button->onClick.authored)
+                    if (call.operation && call.operation->name == operation) return button;
+        return nullptr;
     }
     void TearDown() override { PlayerController::blockGlobal = true; }
 
