@@ -50,6 +50,8 @@ TEST(RenderApp, FlagsAreReadOrRefused) {
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--seed", "1\nerror: forged"}, "not '1\\nerror: forged'"},
         {{"--record"}, "--record needs a value"},
+        {{"--gallery", "pictures"}, "it needs --autoplay"},
+        {{"--gallery", "pictures", "--autoplay", "--headless"}, "cannot go with --headless"},
         {{"--replay", "run.ngr", "--autoplay"}, "no --autoplay, --record, --seed or --scene"},
         {{"--replay", "run.ngr", "--seed", "4"}, "no --autoplay, --record, --seed or --scene"},
     };
