@@ -85,7 +85,7 @@ Sequence CabinetDoor::swingDoor() {
     while (const PlayerController* player = PlayerController::instance.get()) {
         const float distance = glm::distance(transform().position(), player->transform().position());
         if (distance >= getOutValue) break;
-        Log::Info(std::to_string(distance), &object());
+        Log::Debug(std::to_string(distance), &object());
         co_await NextFrame();
     }
     if (Collider* collider = doorCollider.get()) {

@@ -128,7 +128,11 @@ TEST_F(PlayerCabinetDoor, ItStaysPassableUntilThePlayerHasSteppedOutOfItsWay) {
     Seconds(0.6f);
     EXPECT_NEAR(Angle(*door), 90.0f, 1e-3f);
     EXPECT_TRUE(Passable(*door));
-    EXPECT_TRUE(sim.LogContains("0.6"));  // the distance is logged while it waits
+    EXPECT_TRUE(sim.LogContains("0.6"));  // the distance is logged while it waits, every frame:
+    for (const LogMessage& line : sim.log()) {
+        if (line.context != "Door") continue;
+        EXPECT_EQ(line.level, LogLevel::Debug) << "echoed only with --verbose";
+    }
 
     // Backing away: passable in every frame that ends within reach, solid in the first that does not.
     sim.input().SetAxis("Vertical", -0.5f);

@@ -42,6 +42,19 @@ int WriteScreenshot(Renderer& renderer, const std::string& path) {
 
 }  // namespace
 
+const char* AppUsage() {
+    return "usage: nightgrill [flags]\n"
+           "  --headless         no window and no sound\n"
+           "  --scene NAME       start in content/scenes/NAME.json (default: the first of the scene list)\n"
+           "  --frames N         quit after N frames\n"
+           "  --screenshot FILE  draw offscreen and write the last frame as a PNG (after 10 frames\n"
+           "                     unless --frames says otherwise)\n"
+           "  --seed N           seed the random numbers\n"
+           "  --autoplay         let the bot play\n"
+           "  --verbose          echo the debug lines of the log too\n"
+           "  --help             print this and exit\n";
+}
+
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
@@ -58,6 +71,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
             out.headless = true;
         } else if (flag == "--autoplay") {
             out.autoplay = true;
+        } else if (flag == "--verbose") {
+            out.verbose = true;
+        } else if (flag == "--help") {
+            out.help = true;
         } else if (flag == "--scene") {
             if (!value(out.scene)) return false;
         } else if (flag == "--screenshot") {
@@ -93,6 +110,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
     // A screenshot needs no display: SDL's offscreen driver, unless the caller chose a driver.
     if (screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (options.seed) Random::Seed(*options.seed);
+    Log::SetVerbose(options.verbose);
 
     // The window outlives the engine: the renderer's GPU objects go before the context.
     std::unique_ptr<Window> window;

@@ -8,6 +8,8 @@
 //                      (after 10 frames unless --frames says otherwise)
 //   --seed N           seed the random numbers
 //   --autoplay         let the bot play
+//   --verbose          echo the debug lines of the log too
+//   --help             print the flags and exit
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,9 +27,14 @@ struct AppOptions {
     std::string screenshot;
     std::optional<std::uint32_t> seed;
     bool autoplay = false;
+    bool verbose = false;
+    bool help = false;
     int width = 1280;
     int height = 720;
 };
+
+// The flags, one a line, as --help prints them.
+const char* AppUsage();
 
 // False with the reason for an unknown flag or a bad value.
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
