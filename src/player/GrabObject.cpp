@@ -24,6 +24,9 @@ namespace ng {
 
 void GrabObject::SecondStart() {
     if (!started) SetUp();
+    // Taken in hand before its first frame (a package box's fresh copy): the start step has just
+    // put it on the interactable layer, where the ray would find it and the player would bump it.
+    if (equipped) object().SetLayer(Layer::Held);
 }
 
 void GrabObject::SetUp() {

@@ -44,6 +44,9 @@ struct Note {
     }
 };
 
+// In a namespace of their own: the game has a Grill of its own, in the same test program.
+namespace fixture {
+
 struct Station : Component {
     std::string stationName;
 };
@@ -87,6 +90,10 @@ struct Grill : Station {
     void Face(Transform* at) { calls.push_back("Face " + std::string(at ? at->object().name() : "none")); }
     void Pair(Station* with) { calls.push_back("Pair " + std::string(with ? with->stationName : "none")); }
 };
+
+}  // namespace fixture
+using fixture::Grill;
+using fixture::Station;
 
 inline void RegisterContentTestTypes(TypeRegistry& registry) {
     registry.Add<Station>("Station").Field("stationName", &Station::stationName);
