@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "autoplay/AutoplayBot.h"
 #include "engine/app/App.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +19,5 @@ int main(int argc, char** argv) {
         std::fputs(ng::AppUsage(), stdout);
         return 0;
     }
-    return ng::RunApp(options, ng::RegisterAllTypes);
+    return ng::RunApp(options, ng::RegisterAllTypes, ng::MakeAutoplayBot);
 }
