@@ -38,6 +38,9 @@ TEST(RenderApp, FlagsAreReadOrRefused) {
         {{"--frames", "ten"}, "not 'ten'"},
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--headless", "--screenshot", "x.png"}, "cannot go with --headless"},
+        {{"--record"}, "--record needs a value"},
+        {{"--replay", "run.ngr", "--autoplay"}, "no --autoplay, --record, --seed or --scene"},
+        {{"--replay", "run.ngr", "--seed", "4"}, "no --autoplay, --record, --seed or --scene"},
     };
     for (const Bad& b : bad) {
         AppOptions ignored;
