@@ -32,7 +32,7 @@ void AutoplayBot::BeforeFrame(Engine& engine) {
     }
     // Until the player is in the scene there is nothing to see or steer; the patience still runs.
     if (senses.present()) {
-        BotContext context{senses, input_, aim_, walker_, seconds};
+        BotContext context{senses, input_, aim_, walker_, seconds, picture_};
         const bool first = !updated_;
         updated_ = true;
         if (step.Update(context, first)) {

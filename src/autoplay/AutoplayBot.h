@@ -6,6 +6,7 @@
 // player stood and what the hover text read) and the run ends with a failure.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/BotMotion.h"
@@ -22,6 +23,7 @@ class AutoplayBot : public AutoPlayer {
     void BeforeFrame(Engine& engine) override;
     bool finished() const override { return finished_; }
     int exitStatus() const override { return stuck_.empty() ? 0 : 1; }
+    std::string TakePicture() override { return std::exchange(picture_, {}); }
 
     // The steps done so far, and the report of the one that got stuck (empty when none did).
     int stepsDone() const { return int(current_); }
@@ -40,6 +42,7 @@ class AutoplayBot : public AutoPlayer {
     float stepSeconds_ = 0.0f;
     bool finished_ = false;
     std::string stuck_;
+    std::string picture_;
 };
 
 // The bot for the game's --autoplay flag, playing what the kiosk holds.

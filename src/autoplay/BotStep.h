@@ -22,6 +22,7 @@ struct BotContext {
     BotAim& aim;
     BotWalker& walker;
     float seconds = 0.0f;  // the last frame's length
+    std::string& picture;  // set to have the frame about to run saved to the gallery
 };
 
 class BotStep {
@@ -131,6 +132,20 @@ class ClickStep : public BotStep {
     PressStep::Seen worked_;
     float sinceClick_ = 0.0f;
     bool clicked_ = false;
+};
+
+// Takes a picture of the coming frame for the gallery (--gallery); nothing else happens.
+class PictureStep : public BotStep {
+  public:
+    explicit PictureStep(std::string name)
+        : BotStep("take a picture: " + name, 1.0f), name_(std::move(name)) {}
+    bool Update(BotContext& bot, bool) override {
+        bot.picture = name_;
+        return true;
+    }
+
+  private:
+    std::string name_;
 };
 
 // Stands still for a while, watching (a thrown thing land, a customer walk up).

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -51,6 +52,18 @@ int WriteScreenshot(Renderer& renderer, const std::string& path) {
     return 1;
 }
 
+// The bot's picture `name` as DIR/NN-name.png, numbered in the order taken; the exit status.
+int SaveGalleryPicture(Renderer& renderer, const std::string& folder, const std::string& name, int& taken) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d-", ++taken);
+    const std::string path = (std::filesystem::path(folder) / (number + name + ".png")).string();
+    const int status = WriteScreenshot(renderer, path);
+    if (status == 0) Log::Info("Gallery: " + path);
+    return status;
+}
+
 // Reads the recording's header and refuses one made with other content; false after saying why.
 bool OpenReplay(const std::string& path, RecordingReader& reader, RecordingHeader& header) {
     std::string error;
@@ -93,6 +106,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
             out.headless = true;
         } else if (flag == "--autoplay") {
             out.autoplay = true;
+        } else if (flag == "--gallery") {
+            if (!value(out.gallery)) return false;
         } else if (flag == "--record") {
             if (!value(out.record)) return false;
         } else if (flag == "--replay") {
@@ -124,6 +139,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
         error = "--screenshot draws, so it cannot go with --headless";
         return false;
     }
+    if (!out.gallery.empty() && (!out.autoplay || out.headless)) {
+        error = "--gallery saves the bot's pictures: it needs --autoplay and cannot go with --headless";
+        return false;
+    }
     if (!out.replay.empty() && (out.autoplay || !out.record.empty() || out.seed || !out.scene.empty())) {
         error =
             "--replay plays the recorded run as it was: no --autoplay, --record, --seed or --scene with it";
@@ -134,7 +153,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
 
 int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& registerTypes,
            const AutoPlayerFactory& makeAutoPlayer) {
-    const bool screenshot = !options.screenshot.empty();
+    // Pictures are drawn offscreen at full speed: a screenshot, or the bot's gallery.
+    const bool screenshot = !options.screenshot.empty() || !options.gallery.empty();
     const bool replaying = !options.replay.empty();
     // A screenshot needs no display: SDL's offscreen driver, unless the caller chose a driver.
     if (screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -222,11 +242,14 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             }
         }
 
-        const long frames = options.frames > 0 ? options.frames : screenshot ? kDefaultScreenshotFrames : -1;
+        const long frames = options.frames > 0            ? options.frames
+                            : !options.screenshot.empty() ? kDefaultScreenshotFrames
+                                                          : -1;
         FrameLimiter limiter;
         RunFigures figures;
         bool vSync = engine.vSync;
         bool captured = false;
+        int pictures = 0;
         long frame = 0;
         for (; status == 0 && !engine.quitRequested(); ++frame) {
             if (window && window->closeRequested()) break;
@@ -250,7 +273,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
                 const float recorded = replayedFrame.seconds;
                 limiter.Wait(window && recorded > 0.0f ? int(std::lround(1.0f / recorded)) : -1);
                 seconds = recorded;
-            } else if (bot && !window) {
+            } else if (bot && (!window || !options.gallery.empty())) {
                 seconds = kHeadlessBotFrameSeconds;
             } else {
                 // Screenshots run as fast as they can; everything else honours the target rate.
@@ -271,10 +294,13 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             }
             if (bot && bot->finished()) status = bot->exitStatus();
             const bool last = frames > 0 && frame + 1 >= frames;
-            if (last && screenshot) {
+            if (last && !options.screenshot.empty()) {
                 status = WriteScreenshot(*renderer, options.screenshot);
                 captured = true;
             }
+            if (const std::string picture = bot ? bot->TakePicture() : std::string(); !picture.empty())
+                if (!options.gallery.empty())
+                    status = SaveGalleryPicture(*renderer, options.gallery, picture, pictures);
             if (window) window->SwapBuffers();
             if (frame == 0) Log::Info("First frame drawn.");  // start-up is timed to this line
             if (last || (bot && bot->finished())) break;
@@ -287,7 +313,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             Log::Error("The recording " + options.record + " could not be written whole.");
             status = 1;
         }
-        if (status == 0 && screenshot && !captured) {
+        if (status == 0 && !options.screenshot.empty() && !captured) {
             Log::Error("The screenshot was not taken: the game ended before frame " + std::to_string(frames) +
                        ".");
             status = 1;

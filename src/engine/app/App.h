@@ -8,6 +8,8 @@
 //                      (after 10 frames unless --frames says otherwise)
 //   --seed N           seed the random numbers
 //   --autoplay         let the bot play; headless it plays at full speed, on a fixed frame time
+//   --gallery DIR      with --autoplay: draw offscreen on the bot's fixed frame time and save the
+//                      pictures the bot takes along its plan as DIR/NN-name.png
 //   --record FILE      write the player's input, frame by frame, to FILE (see Recording.h)
 //   --replay FILE      play FILE back instead of reading the devices; stops if the content
 //                      differs from the recording's or the run leaves the recorded one
@@ -31,6 +33,7 @@ struct AppOptions {
     std::string screenshot;
     std::optional<std::uint32_t> seed;
     bool autoplay = false;
+    std::string gallery;
     std::string record;
     std::string replay;
     int width = 1280;
@@ -49,6 +52,8 @@ class AutoPlayer {
     // True once it has played all it meant to, or is stuck; the run then ends with exitStatus().
     virtual bool finished() const = 0;
     virtual int exitStatus() const = 0;
+    // The name of a picture to take of the frame just run, once; empty when none is wanted.
+    virtual std::string TakePicture() { return {}; }
 };
 using AutoPlayerFactory = std::function<std::unique_ptr<AutoPlayer>(ScriptedInput& input)>;
 

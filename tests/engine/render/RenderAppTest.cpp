@@ -39,6 +39,8 @@ TEST(RenderApp, FlagsAreReadOrRefused) {
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--headless", "--screenshot", "x.png"}, "cannot go with --headless"},
         {{"--record"}, "--record needs a value"},
+        {{"--gallery", "pictures"}, "it needs --autoplay"},
+        {{"--gallery", "pictures", "--autoplay", "--headless"}, "cannot go with --headless"},
         {{"--replay", "run.ngr", "--autoplay"}, "no --autoplay, --record, --seed or --scene"},
         {{"--replay", "run.ngr", "--seed", "4"}, "no --autoplay, --record, --seed or --scene"},
     };
