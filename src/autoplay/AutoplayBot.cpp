@@ -23,7 +23,8 @@ void AutoplayBot::BeforeFrame(Engine& engine) {
     BotStep& step = *plan_[current_];
     const float seconds = engine.clock().unscaledDeltaTime;
     if (!started_) {
-        Log::Info("Autoplay: " + step.what() + ".");
+        Log::Info("Autoplay: " + step.what() + " (frame " + std::to_string(engine.clock().frameCount + 1) +
+                  ").");
         started_ = true;
         updated_ = false;
         stepSeconds_ = 0.0f;
