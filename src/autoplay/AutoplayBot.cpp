@@ -33,7 +33,7 @@ void AutoplayBot::BeforeFrame(Engine& engine) {
     }
     // Until the player is in the scene there is nothing to see or steer; the patience still runs.
     if (senses.present()) {
-        BotContext context{senses, input_, aim_, walker_, seconds, picture_};
+        BotContext context{senses, input_, aim_, walker_, seconds, picture_, memory_};
         const bool first = !updated_;
         updated_ = true;
         if (step.Update(context, first)) {
@@ -66,7 +66,7 @@ void AutoplayBot::Report(Engine& engine, const BotSenses& senses) {
 }
 
 std::unique_ptr<AutoPlayer> MakeAutoplayBot(ScriptedInput& input) {
-    return std::make_unique<AutoplayBot>(input, KioskPlan());
+    return std::make_unique<AutoplayBot>(input, GamePlan());
 }
 
 }  // namespace ng
