@@ -16,6 +16,7 @@ struct LogState {
     std::vector<Subscriber> subscribers;
     int nextId = 1;
     bool echo = true;
+    bool verbose = false;
 };
 
 LogState& State() {
@@ -71,6 +72,9 @@ std::string EscapeControl(std::string_view outside) {
     return out;
 }
 
+void Log::Debug(std::string_view text, const SceneObject* context) {
+    Write(LogLevel::Debug, text, context);
+}
 void Log::Info(std::string_view text, const SceneObject* context) {
     Write(LogLevel::Info, text, context);
 }
@@ -93,10 +97,14 @@ void Log::SetEcho(bool echo) {
     State().echo = echo;
 }
 
+void Log::SetVerbose(bool verbose) {
+    State().verbose = verbose;
+}
+
 void Log::Write(LogLevel level, std::string_view text, const SceneObject* context) {
     LogMessage message{level, SafeMessage(text), context ? EscapeControl(context->name()) : std::string()};
     LogState& s = State();
-    if (s.echo) {
+    if (s.echo && (level != LogLevel::Debug || s.verbose)) {
         const char* prefix = level == LogLevel::Error ? "error: " : "";
         if (message.context.empty())
             std::fprintf(stderr, "%s%s\n", prefix, message.text.c_str());

@@ -1,8 +1,9 @@
 #pragma once
-// The engine log: plain and error-level lines, echoed to stderr and handed to subscribers
-// (the developer console shows every line). Colour markup such as <color=green> stays in the text.
-// A message may span lines (a file's errors): its later lines are indented, and any other control
-// byte is escaped, so no text inside a message reads as a line of its own.
+// The engine log: debug, plain and error-level lines, handed to subscribers (the developer
+// console shows every line) and echoed to stderr, debug lines only when verbose. Colour markup
+// such as <color=green> stays in the text. A message may span lines (a file's errors): its later
+// lines are indented, and any other control byte is escaped, so no text inside a message reads
+// as a line of its own.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ class SceneObject;
 // end the line or start a forged one.
 std::string EscapeControl(std::string_view outside);
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Debug, Info, Error };
 
 struct LogMessage {
     LogLevel level = LogLevel::Info;
@@ -29,6 +30,8 @@ class Log {
   public:
     using Listener = std::function<void(const LogMessage&)>;
 
+    // For lines that may come every frame: subscribers get them, the echo only when verbose.
+    static void Debug(std::string_view text, const SceneObject* context = nullptr);
     static void Info(std::string_view text, const SceneObject* context = nullptr);
     static void Error(std::string_view text, const SceneObject* context = nullptr);
 
@@ -38,6 +41,8 @@ class Log {
 
     // Tests and tools silence the stderr echo; subscribers still see every line.
     static void SetEcho(bool echo);
+    // Echoes debug lines too (the game's --verbose).
+    static void SetVerbose(bool verbose);
 
   private:
     static void Write(LogLevel level, std::string_view text, const SceneObject* context);
