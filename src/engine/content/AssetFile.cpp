@@ -8,13 +8,13 @@ namespace ng {
 bool ReadAssetDocument(const std::string& path, ContentValue& root, std::string& error) {
     std::string text;
     if (!Resources::ReadText(path, text, error)) return false;
-    std::string parseError;
-    if (!ParseContent(text, root, parseError)) {
-        error = path + ": " + parseError;
+    ContentSyntaxError syntax;
+    if (!ParseContent(text, root, syntax)) {
+        error = FormatContentError(path, syntax.line, {}, {}, syntax.what);
         return false;
     }
     if (!root.isObject()) {
-        error = path + ": expected an object";
+        error = FormatContentError(path, root.line, {}, {}, "expected an object");
         return false;
     }
     return true;

@@ -92,7 +92,8 @@ std::shared_ptr<Material> Material::FromContent(const std::string& path, std::st
     AssetLoadContext ctx(path);
     const ContentValue* shaderName = root.Find("shader");
     if (!shaderName || !shaderName->isString()) {
-        error = path + ": needs \"shader\": the name of a shader";
+        error = path + ":" + std::to_string(shaderName ? shaderName->line : root.line) +
+                ": needs \"shader\": the name of a shader";
         return nullptr;
     }
     std::string shaderError;
