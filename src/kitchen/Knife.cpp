@@ -57,7 +57,7 @@ void Knife::CheckForCutObjects() {
 void Knife::OnCollisionEntry(const Collision& collision) {
     RigidBody* body = getMyRb();
     if (!canStab || !body) return;
-    if (body->isKinematic() || !collision.collider || isEquiped()) return;
+    if (body->isKinematic() || !collision.collider || isEquipped()) return;
     const PlayerController* player = PlayerController::instance.get();
     if (player && collision.object == &player->object()) return;
     CheckForCutObjects();

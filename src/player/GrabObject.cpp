@@ -24,6 +24,9 @@ namespace ng {
 
 void GrabObject::SecondStart() {
     if (!started) SetUp();
+    // Taken in hand before its first frame (a package box's fresh copy): the start step has just
+    // put it on the interactable layer, where the ray would find it and the player would bump it.
+    if (equipped) object().SetLayer(Layer::Held);
 }
 
 void GrabObject::SetUp() {
@@ -71,7 +74,7 @@ void GrabObject::Equip(Transform* parentTransform, bool resetRot) {
         transform().SetParent(hand, true);
         body->SetConstraints(RigidBody::None);
         body->SetKinematic(false);
-        equiped = true;
+        equipped = true;
         body->SetInterpolation(RigidBody::Interpolation::None);
         object().SetLayer(Layer::Held);
         defaultMass = body->mass();
@@ -87,7 +90,7 @@ void GrabObject::Equip(Transform* parentTransform, bool resetRot) {
 void GrabObject::OnPhysicsTick() {
     RigidBody* body = myRb.get();
     if (!body) return;
-    if (equiped && grabObjTransform) {
+    if (equipped && grabObjTransform) {
         const Transform& anchor = grabObjTransform->transform();
         const glm::vec3 target =
             anchor.position() + anchor.right() * dragOffset.x + anchor.up() * dragOffset.y;
@@ -98,7 +101,7 @@ void GrabObject::OnPhysicsTick() {
 
 void GrabObject::Throw(bool addForce, bool addTorque) {
     if (tempCor) SequenceOwner().StopSequence(tempCor);
-    equiped = false;
+    equipped = false;
     RigidBody* body = getMyRb();
     if (body) body->SetMass(defaultMass);
     ItemAssets* assets = ItemAssets::instance.get();
@@ -166,7 +169,7 @@ Sequence GrabObject::moveToTarget() {
 void GrabObject::OnCollisionEntry(const Collision& collision) {
     const float speed = glm::length(velocityIntoStep_);
     const bool placing = movingToPos.running() || rotatingToPos.running();
-    if (speed > kBreakSpeed && breakable && !placing && !equiped) {
+    if (speed > kBreakSpeed && breakable && !placing && !equipped) {
         const TriggerObject* catcher =
             collision.object ? collision.object->GetComponent<TriggerObject>() : nullptr;
         if (!catcher || !catcher->TakesItemsWhole()) Break();

@@ -54,7 +54,7 @@ class GrabObject : public Interactable {
     void PlayBreakSound();
     void ReturnToInteractable();
     RigidBody* getMyRb();
-    bool isEquiped() const { return equiped; }
+    bool isEquipped() const { return equipped; }
     // Whether the on-screen use button shows while it is in hand (the sauce bottles).
     virtual bool ShowsUseButton() const { return false; }
     void SetDragOffset(const glm::vec3& desiredOffset) { dragOffset = desiredOffset; }
@@ -83,7 +83,7 @@ class GrabObject : public Interactable {
     Ref<SceneObject> grabObjTransform;  // the player's hand anchor
     Ref<MeshRenderer> objectRenderer;
     Ref<RigidBody> myRb;
-    bool equiped = false;
+    bool equipped = false;
     float defaultMass = 0.0f;
     Ref<SceneObject> lettuceHelpObj;
     bool started = false;

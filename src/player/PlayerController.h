@@ -112,7 +112,7 @@ class PlayerController : public SceneInstance<PlayerController> {
     void HandleInteractions();
     void HandleAudioSteps();
 
-    bool isGroudned() const;
+    bool isGrounded() const;
     bool CanStandUp();
     void SetHeight(float index);
     void ClampXAxisRotationToValue(float value);

@@ -153,7 +153,7 @@ void PlayerController::HandleAudioSteps() {
     }
 }
 
-bool PlayerController::isGroudned() const {
+bool PlayerController::isGrounded() const {
     return characterController && characterController->isGrounded();
 }
 

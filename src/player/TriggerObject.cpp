@@ -13,7 +13,7 @@ namespace ng {
 void TriggerObject::SecondStart() {
     Interactable::SecondStart();
     if (PlayerController* player = PlayerController::instance.get())
-        player->onGrabObjEquip.Add(this, [this](GrabObject* grabbed) { OnGrabObjEquiped(grabbed); });
+        player->onGrabObjEquip.Add(this, [this](GrabObject* grabbed) { OnGrabObjEquipped(grabbed); });
     // The start step has just put us on the interactable layer; out of the ray's reach instead.
     if (!isClickable) object().SetLayer(Layer::Default);
 }

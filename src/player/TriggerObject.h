@@ -34,7 +34,7 @@ class TriggerObject : public Interactable {
     virtual void OnTriggerExitEvent(GrabObject* tempGrabObj) { (void)tempGrabObj; }
     virtual void OnCollision(GrabObject* tempGrabObj) { (void)tempGrabObj; }
     // The player has just taken a grab object in hand (any one, anywhere).
-    virtual void OnGrabObjEquiped(GrabObject* tempGrabObj) { (void)tempGrabObj; }
+    virtual void OnGrabObjEquipped(GrabObject* tempGrabObj) { (void)tempGrabObj; }
     virtual void OnTriggerUpdate() {}
 
   private:

@@ -4,8 +4,8 @@
 
 namespace ng {
 
-struct EnumAttirbute {
-    explicit EnumAttirbute(std::string name) : name(std::move(name)) {}
+struct EnumAttribute {
+    explicit EnumAttribute(std::string name) : name(std::move(name)) {}
     std::string name;
 };
 

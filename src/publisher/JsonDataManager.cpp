@@ -12,8 +12,8 @@ void LocalizationDataModel::Describe(RecordFields<LocalizationDataModel>& f) {
     f("TextName", &LocalizationDataModel::TextName)("TextLanguage", &LocalizationDataModel::TextLanguage);
 }
 
-void LocalizationScenceDataModel::Describe(RecordFields<LocalizationScenceDataModel>& f) {
-    f("ScenceName", &LocalizationScenceDataModel::ScenceName)("Data", &LocalizationScenceDataModel::Data);
+void LocalizationSceneDataModel::Describe(RecordFields<LocalizationSceneDataModel>& f) {
+    f("ScenceName", &LocalizationSceneDataModel::SceneName)("Data", &LocalizationSceneDataModel::Data);
 }
 
 void JsonLocalizationModel::Describe(RecordFields<JsonLocalizationModel>& f) {

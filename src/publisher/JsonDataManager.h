@@ -24,14 +24,14 @@ struct LocalizationDataModel {
     static void Describe(RecordFields<LocalizationDataModel>& f);
 };
 
-struct LocalizationScenceDataModel {
-    std::string ScenceName;  // carried, never used for lookups
+struct LocalizationSceneDataModel {
+    std::string SceneName;  // content field "ScenceName"; carried, never used for lookups
     std::vector<LocalizationDataModel> Data;
-    static void Describe(RecordFields<LocalizationScenceDataModel>& f);
+    static void Describe(RecordFields<LocalizationSceneDataModel>& f);
 };
 
 struct JsonLocalizationModel {
-    std::vector<LocalizationScenceDataModel> AllData;
+    std::vector<LocalizationSceneDataModel> AllData;
     static void Describe(RecordFields<JsonLocalizationModel>& f);
 };
 

@@ -11,15 +11,15 @@ void LocalText::OnCreate() {
     FindWidgetsAndUpdate();
 }
 
-void LocalText::UpdataLocalText() {
+void LocalText::UpdateLocalText() {
     if (localText) ApplyTranslation(localText->text);
 }
 
-void LocalText::UpdatalocalRichTextUI() {
+void LocalText::UpdateLocalRichTextUI() {
     if (localRichTextUI) ApplyTranslation(localRichTextUI->text);
 }
 
-void LocalText::UpdatalocalRichText() {
+void LocalText::UpdateLocalRichText() {
     if (localRichText) ApplyTranslation(localRichText->text);
 }
 

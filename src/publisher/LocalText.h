@@ -10,9 +10,9 @@ class LocalText : public LocalizedLabel {
   public:
     void OnCreate() override;
 
-    void UpdataLocalText() override;
-    void UpdatalocalRichTextUI() override;
-    void UpdatalocalRichText() override;
+    void UpdateLocalText() override;
+    void UpdateLocalRichTextUI() override;
+    void UpdateLocalRichText() override;
 };
 
 }  // namespace ng

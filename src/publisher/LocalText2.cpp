@@ -9,20 +9,20 @@ void LocalText2::OnCreate() {
     FindWidgetsAndUpdate();
 }
 
-void LocalText2::UpdataLocalText() {
+void LocalText2::UpdateLocalText() {
     if (!localText) return;
     textName = localText->text;
     xx += textName + "\n";
     ApplyTranslation(localText->text);
 }
 
-void LocalText2::UpdatalocalRichTextUI() {
+void LocalText2::UpdateLocalRichTextUI() {
     if (!localRichTextUI) return;
     textName = localRichTextUI->text;
     ApplyTranslation(localRichTextUI->text);
 }
 
-void LocalText2::UpdatalocalRichText() {
+void LocalText2::UpdateLocalRichText() {
     if (!localRichText) return;
     textName = localRichText->text;
     ApplyTranslation(localRichText->text);

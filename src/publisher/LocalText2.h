@@ -14,9 +14,9 @@ class LocalText2 : public LocalizedLabel {
 
     void OnCreate() override;
 
-    void UpdataLocalText() override;
-    void UpdatalocalRichTextUI() override;
-    void UpdatalocalRichText() override;
+    void UpdateLocalText() override;
+    void UpdateLocalRichTextUI() override;
+    void UpdateLocalRichText() override;
 };
 
 }  // namespace ng

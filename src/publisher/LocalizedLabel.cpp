@@ -18,9 +18,9 @@ void LocalizedLabel::FindWidgetsAndUpdate() {
         if (!slot) slot = text;
     }
     localRichText = object().GetComponent<WorldText>();
-    UpdataLocalText();
-    UpdatalocalRichTextUI();
-    UpdatalocalRichText();
+    UpdateLocalText();
+    UpdateLocalRichTextUI();
+    UpdateLocalRichText();
 }
 
 void LocalizedLabel::ApplyTranslation(std::string& text) const {

@@ -20,10 +20,10 @@ class LocalizedLabel : public Component {
     bool isChinesization = true;
     bool isTextScal = false;  // authored, not read
 
-    virtual void UpdataLocalText() = 0;
-    virtual void UpdatalocalRichTextUI() = 0;
-    virtual void UpdatalocalRichText() = 0;
-    void UpdataUILabel() {}
+    virtual void UpdateLocalText() = 0;
+    virtual void UpdateLocalRichTextUI() = 0;
+    virtual void UpdateLocalRichText() = 0;
+    void UpdateUILabel() {}
     void TextScal() {}
 
   protected:

@@ -15,10 +15,10 @@ template <class Label>
 void RegisterLabel(TypeRegistry& registry, const char* name) {
     registry.Add<Label>(name)
         .Field("isTextScal", &Label::isTextScal)
-        .Operation("UpdataLocalText", &Label::UpdataLocalText)
-        .Operation("UpdatalocalRichTextUI", &Label::UpdatalocalRichTextUI)
-        .Operation("UpdatalocalRichText", &Label::UpdatalocalRichText)
-        .Operation("UpdataUILabel", &Label::UpdataUILabel)
+        .Operation("UpdateLocalText", &Label::UpdateLocalText)
+        .Operation("UpdateLocalRichTextUI", &Label::UpdateLocalRichTextUI)
+        .Operation("UpdateLocalRichText", &Label::UpdateLocalRichText)
+        .Operation("UpdateUILabel", &Label::UpdateUILabel)
         .Operation("TextScal", &Label::TextScal);
 }
 
@@ -27,7 +27,7 @@ void RegisterLabel(TypeRegistry& registry, const char* name) {
 void RegisterPublisherTypes(TypeRegistry& registry) {
     RegisterLabel<LocalText>(registry, "LocalText");
     RegisterLabel<LocalText2>(registry, "LocalText2");
-    registry.Add<ReturnHome>("ReturnHome").Operation("LoadScence", &ReturnHome::LoadScence);
+    registry.Add<ReturnHome>("ReturnHome").Operation("LoadScene", &ReturnHome::LoadScene);
     registry.Add<ScreenshotScript>("ScreenshotScript");
     registry.Add<ChineseEnumTool>("ChineseEnumTool");
 }

@@ -5,7 +5,7 @@
 
 namespace ng {
 
-void ReturnHome::LoadScence() {
+void ReturnHome::LoadScene() {
     object().scene().engine().LoadScene(0);
 }
 

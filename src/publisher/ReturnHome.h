@@ -6,7 +6,7 @@ namespace ng {
 
 class ReturnHome : public Component {
   public:
-    void LoadScence();
+    void LoadScene();
 };
 
 }  // namespace ng

@@ -2,40 +2,16 @@
 // shown names, shared materials and the sizzle.
 #include <gtest/gtest.h>
 
-#include "engine/animation/ParticleSystem.h"
-#include "engine/render/Material.h"
-#include "kitchen/Burger.h"
-#include "kitchen/Hotdog.h"
-#include "player/KioskFixture.h"
+#include "KitchenFixture.h"
 
 namespace ng::test {
 namespace {
 
-struct KitchenMeat : KioskFixture {
-    GameManager* manager = GameManager::instance.get();
-    KitchenMeat() {
-        manager->cookedBurgerMat = std::make_shared<Material>(nullptr);
-        manager->burnedBurgerMat = std::make_shared<Material>(nullptr);
-        manager->cookedHotdogMat = std::make_shared<Material>(nullptr);
-        manager->burnedHotdogMat = std::make_shared<Material>(nullptr);
-    }
-
-    // A piece of meat with its sizzle sound and a one-burst sizzle particle system.
+struct KitchenMeat : KitchenFixture {
     template <class T>
     T* Piece(const std::string& name, float cookValue = 0.0f) {
-        T* meat = Item<T>(name, {1, 0.1f, 1}, "Raw Burger");
+        T* meat = MakeMeat<T>(name, {1, 0.1f, 1});
         meat->cookValue = cookValue;
-        SceneObject* sizzle = Object("Sizzle", {0, 0, 0}, &meat->transform());
-        auto* particles = sizzle->AddComponent<ParticleSystem>();
-        particles->playOnAwake = false;
-        particles->looping = false;
-        particles->duration = 0.3f;
-        particles->startLifetime = 0.2f;
-        meat->sizzlingParticle = particles;
-        auto* sound = sizzle->AddComponent<AudioSource>();
-        sound->clip = Clip("sizzle");
-        sound->loop = true;
-        meat->sizzlingSound = sound;
         Step();
         return meat;
     }

@@ -37,7 +37,7 @@ TEST_F(PlayerGrabObject, InHandTheItemIsALightBodyPulledToTheHandAnchor) {
     Step();
     player->EquipGrabObj(cup);
     RigidBody* body = cup->getMyRb();
-    EXPECT_TRUE(cup->isEquiped());
+    EXPECT_TRUE(cup->isEquipped());
     EXPECT_EQ(cup->object().layer(), Layer::Held);
     EXPECT_EQ(cup->transform().parent(), &hand->transform());
     EXPECT_FLOAT_EQ(body->mass(), GrabObject::kHeldMass);
@@ -65,7 +65,7 @@ TEST_F(PlayerGrabObject, AThrowFliesAlongTheViewAndADropOnlyLetsGo) {
     sim.input().Tap(Key::Q);
     Step(2);  // thrown in the first frame, flying after the next physics step
     RigidBody* body = cup->getMyRb();
-    EXPECT_FALSE(cup->isEquiped());
+    EXPECT_FALSE(cup->isEquipped());
     EXPECT_EQ(cup->object().layer(), Layer::Interactable);
     EXPECT_EQ(cup->transform().parent(), &looseItems->transform());
     EXPECT_FLOAT_EQ(body->mass(), 0.2f);
@@ -81,7 +81,7 @@ TEST_F(PlayerGrabObject, AThrowFliesAlongTheViewAndADropOnlyLetsGo) {
     Seconds(0.6f);
     sim.input().Tap(Key::L);
     Step();
-    EXPECT_FALSE(bun->isEquiped());
+    EXPECT_FALSE(bun->isEquipped());
     EXPECT_LT(glm::length(bun->getMyRb()->velocity()), 0.5f);
     EXPECT_LT(glm::length(bun->getMyRb()->angularVelocity()), 0.05f);
 }

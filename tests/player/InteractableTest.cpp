@@ -119,7 +119,7 @@ struct Station : TriggerObject {
     std::vector<std::string> calls;
     void OnTriggerOrCollision(GrabObject* g) override { calls.push_back("touch " + g->object().name()); }
     void OnTriggerExitEvent(GrabObject* g) override { calls.push_back("exit " + g->object().name()); }
-    void OnGrabObjEquiped(GrabObject* g) override { calls.push_back("equipped " + g->object().name()); }
+    void OnGrabObjEquipped(GrabObject* g) override { calls.push_back("equipped " + g->object().name()); }
     int Count(const std::string& call) const { return int(std::count(calls.begin(), calls.end(), call)); }
 };
 

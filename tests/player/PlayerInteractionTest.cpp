@@ -157,7 +157,7 @@ TEST_F(PlayerInteraction, UseKeysReachTheHeldItemOnlyWhileThePlayerIsFree) {
     Step();
     player->EquipGrabObj(other);
     EXPECT_EQ(player->getGrabObj(), cup);
-    EXPECT_FALSE(other->isEquiped());
+    EXPECT_FALSE(other->isEquipped());
 
     sim.input().Hold(Key::E);
     Step(3);

@@ -1,5 +1,5 @@
 // The three retro effects by their pixels, on desktop GL and on the phones' GLES 3.0.
-#include "engine/RenderFixture.h"
+#include "support/RenderFixture.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ContentFixture.h"
 #include "engine/content/TextAsset.h"
 #include "publisher/AssetsManager.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {

@@ -60,7 +60,7 @@ TEST_F(PublisherLabels, LocalText2LooksUpTheTextItHoldsAndNotesTheKeys) {
     LocalText2* a = sim.scene().Find("Canvas/A")->GetComponent<LocalText2>();
     a->isChinesization = false;
     a->localText->text = "QuitText";
-    a->UpdataLocalText();
+    a->UpdateLocalText();
     EXPECT_EQ(TextOf("A"), "Quit") << "the second language is element 1";
 }
 

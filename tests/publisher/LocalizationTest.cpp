@@ -36,7 +36,7 @@ TEST(PublisherLocalization, BlocksAreNumberedInOrderAndTheFirstEntryOfANameWins)
     EXPECT_EQ(*m.FindLocalizationText("Start", 1), Texts{"开门"});
     EXPECT_EQ(m.FindLocalizationText("Start", 2), nullptr);
     EXPECT_EQ(m.FindLocalizationText("Quit", 0), nullptr);
-    EXPECT_EQ(m.LocalizationData.AllData[1].ScenceName, "Shop");
+    EXPECT_EQ(m.LocalizationData.AllData[1].SceneName, "Shop");
 }
 
 TEST(PublisherLocalization, ABrokenDocumentIsReportedAndBuildsNoTable) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ContentFixture.h"
 #include "publisher/ReturnHome.h"
+#include "support/ContentFixture.h"
 
 namespace ng {
 namespace {
@@ -13,7 +13,7 @@ TEST(PublisherReturnHome, LoadsTheFirstSceneOfTheBuild) {
     content.Write("scenes/kiosk.json", R"({"objects": [{"name": "Counter"}]})");
     SimHarness sim;
     ASSERT_TRUE(sim.LoadScene("kiosk"));
-    sim.scene().Find("Counter")->AddComponent<ReturnHome>()->LoadScence();
+    sim.scene().Find("Counter")->AddComponent<ReturnHome>()->LoadScene();
     sim.Step();
     EXPECT_EQ(sim.engine().activeScene(), "menu");
     EXPECT_TRUE(sim.scene().Find("Menu"));
