@@ -42,6 +42,7 @@ TEST_F(KioskScares, TheFigureUnderTheLampBurstsOnceArmedAndSeen) {
     SceneObject* figure = sim_.scene().Find("Story/Reactions/Scares/ShadowGuy");
     ASSERT_NE(figure, nullptr);
     auto* guy = figure->GetComponent<ShadowGuy>();
+    PlayerController::instance->transform().SetPosition({0.3f, 1.02f, 0.2f});  // at the counter
     Face(0.0f);  // out through the window
     sim_.Step(10);
     EXPECT_TRUE(figure->activeSelf()) << "unarmed, it only stands there";
