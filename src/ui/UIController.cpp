@@ -20,6 +20,7 @@
 #include "player/PlayerController.h"
 #include "publisher/EventCenter.h"
 #include "publisher/OpenAD.h"
+#include "shift/CustomersController.h"
 #include "shift/GameManager.h"
 #include "story/DialogController.h"
 #include "story/ReactionController.h"
@@ -50,9 +51,10 @@ void SetBlocked(bool blocked) {
     PlayerController::blockGlobal = blocked;
 }
 
-// The day's first customer walks up: CustomersController::SpawnCustomer, once the customers
-// are in the build (one line here).
-void SpawnCustomer() {}
+// The day's first customer walks up.
+void SpawnCustomer() {
+    if (CustomersController* customers = CustomersController::instance.get()) customers->SpawnCustomer();
+}
 
 }  // namespace
 

@@ -39,7 +39,7 @@ class KioskScares : public ::testing::Test {
 };
 
 TEST_F(KioskScares, TheFigureUnderTheLampBurstsOnceArmedAndSeen) {
-    SceneObject* figure = sim_.scene().Find("Story/Reactions/Scares/ShadowGuy");
+    SceneObject* figure = sim_.scene().Find("Kiosk/Scares/ShadowGuy");
     ASSERT_NE(figure, nullptr);
     auto* guy = figure->GetComponent<ShadowGuy>();
     PlayerController::instance->transform().SetPosition({0.3f, 1.02f, 0.2f});  // at the counter
@@ -73,7 +73,7 @@ TEST_F(KioskScares, TheBackDoorRattlesWhenThePlayerTurnsAwayFromIt) {
     sim_.Step(40);
     EXPECT_TRUE(Raised("BackDoorTurnedAway"));
     auto* rattle =
-        sim_.scene().Find("Story/Reactions/Scares/BackDoorWatcher/DoorPoint")->GetComponent<AudioSource>();
+        sim_.scene().Find("Kiosk/Scares/BackDoorWatcher/DoorPoint")->GetComponent<AudioSource>();
     EXPECT_TRUE(rattle->isPlaying());
 }
 
