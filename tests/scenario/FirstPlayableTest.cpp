@@ -109,7 +109,7 @@ TEST_F(FirstPlayable, TheStockRestsWhereItWasPut) {
     std::vector<std::pair<Ref<GrabObject>, glm::vec3>> stock;
     for (GrabObject* item : Find("Kiosk/Items")->GetComponentsInChildren<GrabObject>())
         stock.push_back({item, item->transform().position()});
-    ASSERT_EQ(stock.size(), 20u);
+    ASSERT_EQ(stock.size(), 28u);
     sim.Step(180);
     for (const auto& [item, settled] : stock) {
         ASSERT_TRUE(item);
