@@ -1,0 +1,225 @@
+// One kitchen run in the kiosk through the player's own input: patties from their box cooked on
+// the grill (one left to burn), a burger built on the station with cheese, lettuce and ketchup, a
+// hot dog made at the making station from box items, and a coffee brewed and closed with a lid.
+//
+// With NG_KITCHEN_SCREENSHOT=<file.png> in the environment the run is drawn offscreen and the
+// picture of the counter (a cooked and a burned patty on the grill, the finished burger on the
+// station) is written there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "KioskScenario.h"
+#include "core/ItemId.h"
+#include "engine/geometry/ImageFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/Screen.h"
+#include "engine/window/Window.h"
+#include "kitchen/Bun.h"
+#include "kitchen/Burger.h"
+#include "kitchen/CoffeeStation.h"
+#include "kitchen/CraftingStation.h"
+#include "kitchen/Cup.h"
+
+namespace ng {
+namespace {
+
+const char* ScreenshotPath() {
+    return std::getenv("NG_KITCHEN_SCREENSHOT");
+}
+
+std::unique_ptr<Window> ScreenshotWindow() {
+    if (!ScreenshotPath()) return nullptr;
+    Window::Options options;
+    options.width = 960;
+    options.height = 540;
+    options.hidden = true;
+    options.vSync = false;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(options, error);
+    if (window) Screen::Attach(window.get());
+    return window;
+}
+
+SimOptions RunOptions(Window* window) {
+    SimOptions options;
+    options.window = window;
+    return options;
+}
+
+// Opened before the scenario's engine, which draws into it, and closed after it.
+struct WithScreenshotWindow {
+    std::unique_ptr<Window> window = ScreenshotWindow();
+    ~WithScreenshotWindow() { Screen::Attach(nullptr); }
+};
+
+class KitchenRun : private WithScreenshotWindow, public KioskScenario {
+  protected:
+    KitchenRun() : KioskScenario(RunOptions(window.get())) {}
+
+    static constexpr float kCounterSide = 1.05f;  // as close to the counter as the player gets
+    static constexpr float kEyeHeight = 1.62f;
+
+    GrabObject* Held() const { return player->getGrabObj(); }
+
+    // Looks at the object and presses Q: an item is taken in hand, a box hands out a fresh one.
+    GrabObject* Take(SceneObject* target, const glm::vec3& at = glm::vec3(0.0f)) {
+        LookAt(target->transform().TransformPoint(at));
+        sim.input().Tap(Key::Q);
+        sim.Step(25);
+        return Held();
+    }
+    GrabObject* Take(const std::string& path) { return Take(Find(path)); }
+
+    // Turns the view so that the hand holds the item over `point`, lets it settle there and
+    // presses L: it drops straight down.
+    void DropAt(const glm::vec3& point) {
+        // The hand is a fixed reach from the eye, so only the height above the point is free.
+        const glm::vec3 eye = camera->transform().position();
+        const float reach = glm::distance(eye, player->grabHolder->transform().position());
+        const float across = glm::length(glm::vec2(point.x - eye.x, point.z - eye.z));
+        ASSERT_LT(across, reach) << "too far to hold it over that spot";
+        const glm::vec3 wanted{point.x, eye.y - std::sqrt(reach * reach - across * across), point.z};
+        ASSERT_GT(wanted.y, point.y) << "too close to hold it above that spot";
+        glm::vec3 aim = wanted;
+        for (int i = 0; i < 8; ++i) {
+            LookAt(aim);
+            const glm::vec3 error = wanted - player->grabHolder->transform().position();
+            aim += error * (glm::distance(aim, eye) / reach);
+        }
+        sim.Step(40);
+        sim.input().Tap(Key::L);
+        sim.Step(40);
+    }
+};
+
+TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
+    // Drawing every frame of the run would take minutes on a software renderer: the view is
+    // drawn only for the picture.
+    if (ScreenshotPath()) camera->SetEnabled(false);
+    const float grillX = -1.9f;
+    const float grillZ = Find("Kitchen/Grill")->transform().position().z;
+    const glm::vec3 station = Find("Kitchen/BurgerStation/BunPos")->transform().position();
+
+    // A patty for burning first, laid on the left of the grill.
+    ASSERT_TRUE(WalkTo(grillX, kCounterSide));
+    Ref<GrabObject> burned = Take("Kitchen/Boxes/PattyBox");
+    ASSERT_TRUE(burned);
+    EXPECT_EQ(burned->grabObjectID, ItemId::BurgerPatty);
+    EXPECT_EQ(burned->interactableName, "生的汉堡肉") << "the box's patty is raw";
+    DropAt({grillX - 0.25f, 1.26f, grillZ - 0.1f});
+    ASSERT_FALSE(player->hasGrabObj());
+    EXPECT_TRUE(sim.RunUntil([&] { return burned->object().GetComponent<Burger>()->cookValue > 0; }, 1.0f))
+        << "it lies on the grill and cooks";
+
+    // A bun on the burger station meanwhile.
+    ASSERT_TRUE(WalkTo(station.x, kCounterSide));
+    Ref<GrabObject> bunItem = Take("Kitchen/Boxes/BunBox");
+    ASSERT_TRUE(bunItem);
+    DropAt(station);
+    CraftingStation* burgerStation = Find<CraftingStation>("Kitchen/BurgerStation");
+    ASSERT_EQ(burgerStation->currentCraftingObj.get(), bunItem.get());
+    Bun* bun = bunItem->object().GetComponent<Bun>();
+
+    // Two more patties a little later: one for the burger, one to show cooked.
+    sim.RunUntil([] { return false; }, 15.0f);
+    ASSERT_TRUE(WalkTo(grillX, kCounterSide));
+    Ref<GrabObject> cooked = Take("Kitchen/Boxes/PattyBox");
+    DropAt({grillX + 0.25f, 1.26f, grillZ - 0.1f});
+    Ref<GrabObject> forBurger = Take("Kitchen/Boxes/PattyBox");
+    DropAt({grillX, 1.26f, grillZ - 0.1f});
+    ASSERT_TRUE(cooked && forBurger);
+    Burger* patty = forBurger->object().GetComponent<Burger>();
+    ASSERT_TRUE(sim.RunUntil([&] { return patty->meatType == Bun::MeatType::Done; }, 55.0f));
+    EXPECT_EQ(patty->interactableName, "煮熟的汉堡肉");
+    LookAt(patty->transform().position());
+    EXPECT_EQ(hoverText->text, "煮熟的汉堡肉") << "the crosshair names the cooked patty";
+    ASSERT_TRUE(sim.RunUntil(
+        [&] { return burned->object().GetComponent<Burger>()->meatType == Bun::MeatType::Burned; }, 15.0f));
+
+    // The burger: the cooked patty, cheese and lettuce on the bun, then ketchup squeezed on.
+    ASSERT_EQ(Take(&patty->object()), patty);
+    EXPECT_FALSE(patty->sizzlingSound->isPlaying()) << "taken off, it falls silent";
+    ASSERT_TRUE(WalkTo(station.x, kCounterSide));
+    DropAt(station);
+    EXPECT_EQ(bun->meatType, Bun::MeatType::Done);
+    EXPECT_EQ(bun->interactableName, "汉堡");
+    ASSERT_TRUE(Take("Kitchen/Boxes/CheeseBox"));
+    DropAt(station);
+    ASSERT_TRUE(Take("Kitchen/Boxes/LettuceBox"));
+    DropAt(station);
+    EXPECT_TRUE(bun->hasCheddar);
+    EXPECT_TRUE(bun->hasLettuce);
+    ASSERT_TRUE(Take("Kiosk/Items/Ketchup"));
+    LookAt(bun->transform().TransformPoint({0, 0.06f, 0}));
+    sim.input().Hold(Key::E);
+    EXPECT_TRUE(sim.RunUntil([&] { return bun->hasKetchup; }, 2.0f));
+    sim.input().Release(Key::E);
+    sim.Step(2);
+    EXPECT_TRUE(bun->ketchupObj->activeSelf()) << "the ketchup shows on the bun";
+    EXPECT_FALSE(bun->hasMustard);
+    DropAt({station.x + 0.22f, 1.2f, 1.42f});  // the bottle back on the counter
+
+    if (ScreenshotPath()) {
+        ASSERT_TRUE(WalkTo(-1.55f, 0.55f));
+        LookAt({-1.45f, 1.15f, 1.62f});
+        camera->SetEnabled(true);
+        sim.Step(2);
+        Image image;
+        ASSERT_TRUE(sim.engine().Find<Renderer>()->CaptureFrame(image));
+        std::string error;
+        EXPECT_TRUE(WritePng(ScreenshotPath(), image, error)) << error;
+        return;  // the picture is what this run was for; the full run goes on without it
+    }
+
+    // A hot dog at the making station: a burger bun, a hot-dog bun and a sausage, in that order.
+    const glm::vec3 slot1 = Find("Kitchen/MakingStation/Slot1")->transform().position();
+    ASSERT_TRUE(WalkTo(slot1.x, kCounterSide));
+    for (const char* box :
+         {"Kitchen/Boxes/BunBox", "Kitchen/Boxes/HotdogBunBox", "Kitchen/Boxes/SausageBox"}) {
+        ASSERT_TRUE(Take(box)) << box;
+        DropAt(slot1);
+    }
+    SceneObject* hotdog = sim.scene().Find("CompleteHotdog");
+    ASSERT_NE(hotdog, nullptr);
+    GrabObject* hotdogItem = hotdog->GetComponent<GrabObject>();
+    EXPECT_EQ(hotdogItem->grabObjectID, ItemId::HotDog);
+    LookAt(hotdog->transform().position());
+    EXPECT_EQ(hoverText->text, "热狗");
+    ASSERT_EQ(Take(hotdog), hotdogItem);
+    DropAt({0.14f, 1.25f, 1.52f});  // on the counter beside the tray
+
+    // A coffee: a cup under the spout, a capsule into the slot, and the lid once it is full.
+    CoffeeStation* machine = Find<CoffeeStation>("Kitchen/CoffeeMachine");
+    const glm::vec3 cupPos = machine->cupPos->transform().position();
+    ASSERT_TRUE(WalkTo(cupPos.x, kCounterSide));
+    Ref<GrabObject> cupItem = Take("Kitchen/Boxes/CupBox");
+    ASSERT_TRUE(cupItem);
+    EXPECT_EQ(cupItem->grabObjectID, ItemId::EmptyCup);
+    DropAt(cupPos + glm::vec3(0, 0.02f, 0));
+    ASSERT_EQ(machine->currentCraftingObj.get(), cupItem.get());
+    ASSERT_TRUE(Take("Kitchen/Boxes/CapsuleBox"));
+    const glm::vec3 slot = Find("Kitchen/CoffeeMachine/CapsuleSlot")->transform().position();
+    ASSERT_TRUE(WalkTo(cupPos.x, 0.93f));
+    DropAt(slot);
+    EXPECT_TRUE(machine->isBrewing());
+    ASSERT_TRUE(sim.RunUntil([&] { return machine->isPoured(); }, 12.0f));
+    ASSERT_TRUE(WalkTo(cupPos.x, 0.98f));
+    ASSERT_TRUE(Take("Kitchen/Boxes/LidBox"));
+    DropAt(cupPos + glm::vec3(0, 0.1f, 0));
+    EXPECT_EQ(cupItem->grabObjectID, ItemId::Coffee);
+    EXPECT_EQ(cupItem->interactableName, "咖啡");
+    ASSERT_EQ(Take(&cupItem->object()), cupItem.get());
+    EXPECT_FALSE(machine->currentCraftingObj) << "the cup place is free again";
+
+    // The burger as the order check will read it.
+    EXPECT_EQ(bun->grabObjectID, ItemId::BurgerBun);
+    EXPECT_EQ(bun->meatType, Bun::MeatType::Done);
+    EXPECT_TRUE(bun->hasCheddar && bun->hasLettuce && bun->hasKetchup);
+    EXPECT_FALSE(bun->hasMustard);
+    EXPECT_TRUE(sim.errors().empty()) << ::testing::PrintToString(sim.errors());
+}
+
+}  // namespace
+}  // namespace ng
