@@ -72,16 +72,22 @@ class KitchenRun : private WithScreenshotWindow, public KioskScenario {
     }
     GrabObject* Take(const std::string& path) { return Take(Find(path)); }
 
-    // Turns the view so that the hand holds the item over `point`, lets it settle there and
-    // presses L: it drops straight down.
-    void DropAt(const glm::vec3& point) {
-        // The hand is a fixed reach from the eye, so only the height above the point is free.
+    // Steps to where the hand holds the item `lift` above `point`, turns the view so that it
+    // does, lets the item settle there and presses L: it drops straight down. The hand is a fixed
+    // reach from the eye, so the player's distance sets the height.
+    void DropAt(const glm::vec3& point, float lift) {
+        const float reach =
+            glm::distance(camera->transform().position(), player->grabHolder->transform().position());
+        const float height = point.y + lift - camera->transform().position().y;
+        const float away = std::sqrt(std::max(0.0f, reach * reach - height * height));
+        ASSERT_TRUE(WalkTo(point.x, std::min(point.z - away, kCounterSide)));
+        // Held the hand's reach from the eye toward the spot: a little short of it or past it when
+        // the step did not end exactly there.
         const glm::vec3 eye = camera->transform().position();
-        const float reach = glm::distance(eye, player->grabHolder->transform().position());
-        const float across = glm::length(glm::vec2(point.x - eye.x, point.z - eye.z));
-        ASSERT_LT(across, reach) << "too far to hold it over that spot";
-        const glm::vec3 wanted{point.x, eye.y - std::sqrt(reach * reach - across * across), point.z};
-        ASSERT_GT(wanted.y, point.y) << "too close to hold it above that spot";
+        const glm::vec3 wanted = eye + glm::normalize(point + glm::vec3(0, lift, 0) - eye) * reach;
+        ASSERT_LT(glm::length(glm::vec2(wanted.x - point.x, wanted.z - point.z)), 0.05f)
+            << "not over the spot";
+        ASSERT_GT(wanted.y, point.y) << "not above the spot";
         glm::vec3 aim = wanted;
         for (int i = 0; i < 8; ++i) {
             LookAt(aim);
@@ -108,7 +114,7 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     ASSERT_TRUE(burned);
     EXPECT_EQ(burned->grabObjectID, ItemId::BurgerPatty);
     EXPECT_EQ(burned->interactableName, "生的汉堡肉") << "the box's patty is raw";
-    DropAt({grillX - 0.25f, 1.26f, grillZ - 0.1f});
+    DropAt({grillX - 0.25f, 1.26f, grillZ - 0.1f}, 0.05f);
     ASSERT_FALSE(player->hasGrabObj());
     EXPECT_TRUE(sim.RunUntil([&] { return burned->object().GetComponent<Burger>()->cookValue > 0; }, 1.0f))
         << "it lies on the grill and cooks";
@@ -117,7 +123,7 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     ASSERT_TRUE(WalkTo(station.x, kCounterSide));
     Ref<GrabObject> bunItem = Take("Kitchen/Boxes/BunBox");
     ASSERT_TRUE(bunItem);
-    DropAt(station);
+    DropAt(station, 0.1f);
     CraftingStation* burgerStation = Find<CraftingStation>("Kitchen/BurgerStation");
     ASSERT_EQ(burgerStation->currentCraftingObj.get(), bunItem.get());
     Bun* bun = bunItem->object().GetComponent<Bun>();
@@ -126,9 +132,9 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     sim.RunUntil([] { return false; }, 15.0f);
     ASSERT_TRUE(WalkTo(grillX, kCounterSide));
     Ref<GrabObject> cooked = Take("Kitchen/Boxes/PattyBox");
-    DropAt({grillX + 0.25f, 1.26f, grillZ - 0.1f});
+    DropAt({grillX + 0.25f, 1.26f, grillZ - 0.1f}, 0.05f);
     Ref<GrabObject> forBurger = Take("Kitchen/Boxes/PattyBox");
-    DropAt({grillX, 1.26f, grillZ - 0.1f});
+    DropAt({grillX, 1.26f, grillZ - 0.1f}, 0.05f);
     ASSERT_TRUE(cooked && forBurger);
     Burger* patty = forBurger->object().GetComponent<Burger>();
     ASSERT_TRUE(sim.RunUntil([&] { return patty->meatType == Bun::MeatType::Done; }, 55.0f));
@@ -142,13 +148,13 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     ASSERT_EQ(Take(&patty->object()), patty);
     EXPECT_FALSE(patty->sizzlingSound->isPlaying()) << "taken off, it falls silent";
     ASSERT_TRUE(WalkTo(station.x, kCounterSide));
-    DropAt(station);
+    DropAt(station, 0.1f);
     EXPECT_EQ(bun->meatType, Bun::MeatType::Done);
     EXPECT_EQ(bun->interactableName, "汉堡");
     ASSERT_TRUE(Take("Kitchen/Boxes/CheeseBox"));
-    DropAt(station);
+    DropAt(station, 0.1f);
     ASSERT_TRUE(Take("Kitchen/Boxes/LettuceBox"));
-    DropAt(station);
+    DropAt(station, 0.1f);
     EXPECT_TRUE(bun->hasCheddar);
     EXPECT_TRUE(bun->hasLettuce);
     ASSERT_TRUE(Take("Kiosk/Items/Ketchup"));
@@ -159,7 +165,7 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     sim.Step(2);
     EXPECT_TRUE(bun->ketchupObj->activeSelf()) << "the ketchup shows on the bun";
     EXPECT_FALSE(bun->hasMustard);
-    DropAt({station.x + 0.22f, 1.2f, 1.42f});  // the bottle back on the counter
+    DropAt({station.x + 0.22f, 1.15f, 1.45f}, 0.12f);  // the bottle back on the counter
 
     if (ScreenshotPath()) {
         ASSERT_TRUE(WalkTo(-1.55f, 0.55f));
@@ -179,7 +185,7 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     for (const char* box :
          {"Kitchen/Boxes/BunBox", "Kitchen/Boxes/HotdogBunBox", "Kitchen/Boxes/SausageBox"}) {
         ASSERT_TRUE(Take(box)) << box;
-        DropAt(slot1);
+        DropAt(slot1, 0.1f);
     }
     SceneObject* hotdog = sim.scene().Find("CompleteHotdog");
     ASSERT_NE(hotdog, nullptr);
@@ -188,7 +194,7 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     LookAt(hotdog->transform().position());
     EXPECT_EQ(hoverText->text, "热狗");
     ASSERT_EQ(Take(hotdog), hotdogItem);
-    DropAt({0.14f, 1.25f, 1.52f});  // on the counter beside the tray
+    DropAt({0.14f, 1.15f, 1.52f}, 0.12f);  // on the counter beside the tray
 
     // A coffee: a cup under the spout, a capsule into the slot, and the lid once it is full.
     CoffeeStation* machine = Find<CoffeeStation>("Kitchen/CoffeeMachine");
@@ -197,17 +203,15 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     Ref<GrabObject> cupItem = Take("Kitchen/Boxes/CupBox");
     ASSERT_TRUE(cupItem);
     EXPECT_EQ(cupItem->grabObjectID, ItemId::EmptyCup);
-    DropAt(cupPos + glm::vec3(0, 0.02f, 0));
+    DropAt(cupPos, 0.03f);
     ASSERT_EQ(machine->currentCraftingObj.get(), cupItem.get());
     ASSERT_TRUE(Take("Kitchen/Boxes/CapsuleBox"));
     const glm::vec3 slot = Find("Kitchen/CoffeeMachine/CapsuleSlot")->transform().position();
-    ASSERT_TRUE(WalkTo(cupPos.x, 0.93f));
-    DropAt(slot);
+    DropAt(slot - glm::vec3(0, 0.064f, 0), 0.05f);  // onto the machine, in the slot's volume
     EXPECT_TRUE(machine->isBrewing());
     ASSERT_TRUE(sim.RunUntil([&] { return machine->isPoured(); }, 12.0f));
-    ASSERT_TRUE(WalkTo(cupPos.x, 0.98f));
     ASSERT_TRUE(Take("Kitchen/Boxes/LidBox"));
-    DropAt(cupPos + glm::vec3(0, 0.1f, 0));
+    DropAt(cupPos, 0.11f);
     EXPECT_EQ(cupItem->grabObjectID, ItemId::Coffee);
     EXPECT_EQ(cupItem->interactableName, "咖啡");
     ASSERT_EQ(Take(&cupItem->object()), cupItem.get());
