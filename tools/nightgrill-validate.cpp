@@ -1,12 +1,15 @@
 // Checks all authored content: every scene and template is built (without running any
-// component hook) and every other JSON file is read. Prints one line per error and exits
+// component hook), every other JSON file is read, and the story's contract with the code holds
+// (contract/ContentContract.h). Prints one line per error and exits
 // non-zero when there was any. CI runs it; NG_CONTENT_DIR points it at another content folder.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "contract/ContentContract.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -47,16 +50,32 @@ void CheckAssets(std::string_view folder, std::size_t& files, std::vector<std::s
     }
 }
 
-void CheckJson(const std::string& path, std::vector<std::string>& errors) {
+// The parsed document, or nothing when the file does not parse (the error is noted).
+std::optional<ContentValue> ReadJson(const std::string& path, std::vector<std::string>& errors) {
     std::string text, error;
     if (!Resources::ReadText(path, text, error)) {
         errors.push_back(error);
-        return;
+        return std::nullopt;
     }
     ContentValue document;
     ContentSyntaxError syntax;
-    if (!ParseContent(text, document, syntax))
+    if (!ParseContent(text, document, syntax)) {
         errors.push_back(FormatContentError(path, syntax.line, {}, {}, syntax.what));
+        return std::nullopt;
+    }
+    return document;
+}
+
+// The story's contract over every scene and template that parses (the others are reported above).
+void CheckContract(std::vector<std::string>& errors) {
+    std::vector<ContentDocument> documents;
+    std::vector<std::string> ignored;
+    for (const char* folder : {"scenes", "templates"})
+        for (const std::string& path : Resources::List(folder, ".json"))
+            if (path != "scenes/list.json")
+                if (auto document = ReadJson(path, ignored))
+                    documents.push_back({path, std::move(*document)});
+    for (std::string& e : CheckContentContract(documents)) errors.push_back(std::move(e));
 }
 
 }  // namespace
@@ -89,8 +108,9 @@ int main() {
     for (const std::string& path : Resources::List("", ".json")) {
         if (IsTypedContent(path)) continue;
         ++files;
-        CheckJson(path, errors);
+        ReadJson(path, errors);
     }
+    CheckContract(errors);
 
     // A template used by several files reports its errors once.
     std::vector<std::string> unique;

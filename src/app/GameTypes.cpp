@@ -24,10 +24,10 @@ void RegisterAllTypes(TypeRegistry& registry) {
     // Game subsystems, bottom layer first.
     RegisterPublisherTypes(registry);
     RegisterAudioControlTypes(registry);
-    RegisterStoryTypes(registry);
-    RegisterShiftTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterKitchenTypes(registry);
+    RegisterStoryTypes(registry);
+    RegisterShiftTypes(registry);
     RegisterUiTypes(registry);
     RegisterScareTypes(registry);
     RegisterPostfxTypes(registry);

@@ -1,9 +1,10 @@
-// nightgrill: the game. Flags are described in platform/App.h.
+// nightgrill: the game. Flags are described in engine/app/App.h.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "autoplay/AutoplayBot.h"
 #include "engine/app/App.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nightgrill: %s\n", error.c_str());
         return 2;
     }
-    return ng::RunApp(options, ng::RegisterAllTypes);
+    return ng::RunApp(options, ng::RegisterAllTypes, ng::MakeAutoplayBot);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// What the game asks of its screens from the folders below them (the dialog, the story props):
+// What the game asks of its screens from the folders below them (the player's hover text and
+// hints, the dialog, the story props):
 // the screens' controller implements it and registers itself as the current one. A request with
 // no screens present, or one the screens do not handle, does nothing.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,7 +16,13 @@ class ScreenRequests {
 
     // The crosshair and the on-screen joystick together.
     virtual void SetCrosshair(bool b) { (void)b; }
+    virtual void SetInteractableInfoText(const std::string& text) { (void)text; }
     virtual void SetInteractableInfoTextActive(bool b) { (void)b; }
+    // `b`: an object is in hand (drop); `secondB`: it shows the use button.
+    virtual void SetButtonsHint(bool b, bool secondB) {
+        (void)b;
+        (void)secondB;
+    }
     virtual void ForceDisableInteractText() {}
     // The next-day screen; `skipFadeIn` starts it black.
     virtual void NextDayScreen(bool skipFadeIn) { (void)skipFadeIn; }

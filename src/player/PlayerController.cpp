@@ -6,6 +6,7 @@
 
 #include "core/Layers.h"
 #include "core/PlayerLocator.h"
+#include "core/ScreenRequests.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Angles.h"
 #include "engine/core/Engine.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "player/GrabObject.h"
 #include "player/Interactable.h"
-#include "ui/UIController.h"
 
 namespace ng {
 namespace {
@@ -67,14 +67,14 @@ void PlayerController::OnFrame() {
 // --- Hover text -----------------------------------------------------------------------------
 
 void PlayerController::ShowHoverName(const std::string& name) {
-    UIController* ui = UIController::instance.get();
-    if (!ui) return;
-    ui->SetInteractableInfoText(name);
-    ui->SetInteractableInfoTextActive(!name.empty());
+    ScreenRequests* screens = ScreenRequests::current();
+    if (!screens) return;
+    screens->SetInteractableInfoText(name);
+    screens->SetInteractableInfoTextActive(!name.empty());
 }
 
 void PlayerController::HideHoverText() {
-    if (UIController* ui = UIController::instance.get()) ui->SetInteractableInfoTextActive(false);
+    if (ScreenRequests* screens = ScreenRequests::current()) screens->SetInteractableInfoTextActive(false);
 }
 
 bool PlayerController::IsUsable(const Interactable* interactable) {
@@ -92,8 +92,8 @@ Interactable* PlayerController::ActiveInteractable(const SceneObject& object) {
 
 void PlayerController::UpdateHoverName() {
     if (Interactable* hover = hoverInteractable.get())
-        if (UIController* ui = UIController::instance.get())
-            ui->SetInteractableInfoText(hover->interactableName);
+        if (ScreenRequests* screens = ScreenRequests::current())
+            screens->SetInteractableInfoText(hover->interactableName);
 }
 
 void PlayerController::DeactivateHoverObj() {
@@ -199,7 +199,8 @@ void PlayerController::EquipGrabObj(GrabObject* tempGrabObj) {
 void PlayerController::SetGrabObj(GrabObject* tempGrabObj) {
     currentGrabObj = tempGrabObj;
     const bool usable = tempGrabObj && tempGrabObj->ShowsUseButton();
-    if (UIController* ui = UIController::instance.get()) ui->SetButtonsHint(tempGrabObj != nullptr, usable);
+    if (ScreenRequests* screens = ScreenRequests::current())
+        screens->SetButtonsHint(tempGrabObj != nullptr, usable);
 }
 
 bool PlayerController::isCurrentGrabObject(const GrabObject* thisGrabObj) const {

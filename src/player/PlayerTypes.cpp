@@ -12,7 +12,6 @@
 #include "player/GrabObject.h"
 #include "player/Interactable.h"
 #include "player/PlayerController.h"
-#include "player/StartUnblocked.h"
 #include "player/TriggerObject.h"
 
 namespace ng {
@@ -90,8 +89,6 @@ void RegisterPlayerTypes(TypeRegistry& registry) {
         .Operation("UpdateHoverName", &PlayerController::UpdateHoverName)
         .Operation("DeactivateHoverObj", &PlayerController::DeactivateHoverObj)
         .Operation("LockCursor", &PlayerController::LockCursor);
-
-    registry.Add<StartUnblocked>("StartUnblocked");
 }
 
 }  // namespace ng

@@ -16,7 +16,7 @@ class GameManager : public ItemAssets {
     int currentDay = 0;       // index of the day being played, from 0
     int currentCustomer = 0;  // index of the current customer in the day's list
     LayerMask playerMask = 0;
-    Ref<SceneObject> coins;
+    Ref<SceneObject> coins;        // the payment on the counter
     Ref<SceneObject> startingPos;  // where a day starts
     Ref<SceneObject> mainMenuPos;  // the view behind the main menu
 
@@ -25,6 +25,13 @@ class GameManager : public ItemAssets {
         ItemAssets::OnCreate();
         instance = this;
     }
+
+    // The coins appear after `delay` seconds (at once for 0 or less), and the paying customer's
+    // last line may then be dismissed.
+    void ShowCoins(float delay);
+    void ShowCoinInvoke();
+    // Replaces the container of loose items by a fresh copy of the full kitchen set.
+    void SpawnNewGrabObjects();
 };
 
 }  // namespace ng

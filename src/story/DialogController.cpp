@@ -26,11 +26,12 @@ void HideHoverText() {
 
 void DialogController::DialogTextObject::Describe(RecordFields<DialogTextObject>& f) {
     f("mainText", &DialogTextObject::mainText)("dialogText", &DialogTextObject::dialogText)(
-        "characterID", &DialogTextObject::characterID);
+        "characterID", &DialogTextObject::characterID, bounds::kSpeakerIndex);
 }
 
 void DialogController::DialogObject::Describe(RecordFields<DialogObject>& f) {
-    f("playOnRandom", &DialogObject::playOnRandom)("dialogsChildTexts", &DialogObject::dialogsChildTexts);
+    f("playOnRandom", &DialogObject::playOnRandom)("dialogsChildTexts", &DialogObject::dialogsChildTexts,
+                                                   bounds::kDialogLines);
 }
 
 void DialogController::CharacterInfo::Describe(RecordFields<CharacterInfo>& f) {

@@ -57,7 +57,8 @@ class DialogController : public SceneInstance<DialogController> {
     Ref<Text> dialogTextNormal;
     // The box around the line, shown and hidden with it; the line's own object when not set.
     Ref<SceneObject> dialogPanel;
-    float letterShowSpeed = 0.002f;  // real seconds after each letter; at least one frame
+    static constexpr float kDefaultLetterShowSpeed = 0.002f;
+    float letterShowSpeed = kDefaultLetterShowSpeed;  // real seconds after each letter; at least one frame
     DialogDoneEvent dialogDoneEvent;
     std::vector<CharacterInfo> charactersInfo;
     std::vector<DialogObject> allDialogs;

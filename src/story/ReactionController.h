@@ -19,7 +19,6 @@ class ReactionController : public SceneInstance<ReactionController> {
   public:
     using ReactionEvent = ListenerList<std::string>;
 
-
     ReactionEvent reactionEvent;            // one listener per subscribed reaction object
     Ref<SceneObject> reactionObjectHolder;  // the level's reaction objects, at any depth below
 

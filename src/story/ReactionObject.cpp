@@ -8,7 +8,7 @@
 namespace ng {
 
 void ReactionObject::ReactionEvent::Describe(RecordFields<ReactionEvent>& f) {
-    f("reactionID", &ReactionEvent::reactionID)("delay", &ReactionEvent::delay)(
+    f("reactionID", &ReactionEvent::reactionID)("delay", &ReactionEvent::delay, bounds::kStoryDelay)(
         "reactionEvent", &ReactionEvent::reactionEvent);
 }
 

@@ -180,6 +180,8 @@ class KioskFixture : public ::testing::Test {
     void BuildScreens() {
         SceneObject* root = Object("Screens", {0, 0, 0});
         ui = root->AddComponent<UIController>();
+        // Only the hover text and the hints: no menus, so no main-menu fade-in blocks the player.
+        ui->SetEnabled(false);
         SceneObject* text = Object("HoverText", {0, 0, 0}, &root->transform());
         hoverText = text->AddComponent<Text>();
         crosshairFill = Object("CrosshairFill", {0, 0, 0}, &root->transform());

@@ -35,13 +35,15 @@ class KioskScenario : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(sim.LoadScene("kiosk")) << ::testing::PrintToString(sim.errors());
-        sim.Step(30);  // items settle on their shelves, the player on the floor
+        sim.Step(30);  // items settle on their shelves, the main menu fades in
+        UIController::instance->StartTheGame();
+        ASSERT_TRUE(sim.RunUntil([] { return !PlayerController::blockGlobal; }, 10.0f))
+            << "the first day's screen hands the kiosk to the player";
         player = PlayerController::instance.get();
         ASSERT_NE(player, nullptr);
         mover = player->object().GetComponent<CharacterMover>();
         camera = player->mainCamera.get();
         hoverText = UIController::instance->interactableInfoText.get();
-        ASSERT_FALSE(PlayerController::blockGlobal) << "the kiosk lets the player act at once";
     }
     void TearDown() override { PlayerController::blockGlobal = true; }
 

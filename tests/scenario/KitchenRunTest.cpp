@@ -71,6 +71,10 @@ class KitchenRun : private WithScreenshotWindow, public KioskScenario {
         return Held();
     }
     GrabObject* Take(const std::string& path) { return Take(Find(path)); }
+    // A box is pressed at the item it shows, above its rim.
+    GrabObject* TakeFromBox(const std::string& box) {
+        return Take(Find("Kitchen/Boxes/" + box), {0, 0.09f, 0});
+    }
 
     // Steps to where the hand holds the item `lift` above `point`, turns the view so that it
     // does, lets the item settle there and presses L: it drops straight down. The hand is a fixed
@@ -110,7 +114,7 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
 
     // A patty for burning first, laid on the left of the grill.
     ASSERT_TRUE(WalkTo(grillX, kCounterSide));
-    Ref<GrabObject> burned = Take("Kitchen/Boxes/PattyBox");
+    Ref<GrabObject> burned = TakeFromBox("PattyBox");
     ASSERT_TRUE(burned);
     EXPECT_EQ(burned->grabObjectID, ItemId::BurgerPatty);
     EXPECT_EQ(burned->interactableName, "生的汉堡肉") << "the box's patty is raw";
@@ -121,7 +125,7 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
 
     // A bun on the burger station meanwhile.
     ASSERT_TRUE(WalkTo(station.x, kCounterSide));
-    Ref<GrabObject> bunItem = Take("Kitchen/Boxes/BunBox");
+    Ref<GrabObject> bunItem = TakeFromBox("BunBox");
     ASSERT_TRUE(bunItem);
     DropAt(station, 0.1f);
     CraftingStation* burgerStation = Find<CraftingStation>("Kitchen/BurgerStation");
@@ -131,9 +135,9 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     // Two more patties a little later: one for the burger, one to show cooked.
     sim.RunUntil([] { return false; }, 15.0f);
     ASSERT_TRUE(WalkTo(grillX, kCounterSide));
-    Ref<GrabObject> cooked = Take("Kitchen/Boxes/PattyBox");
+    Ref<GrabObject> cooked = TakeFromBox("PattyBox");
     DropAt({grillX + 0.25f, 1.26f, grillZ - 0.1f}, 0.05f);
-    Ref<GrabObject> forBurger = Take("Kitchen/Boxes/PattyBox");
+    Ref<GrabObject> forBurger = TakeFromBox("PattyBox");
     DropAt({grillX, 1.26f, grillZ - 0.1f}, 0.05f);
     ASSERT_TRUE(cooked && forBurger);
     Burger* patty = forBurger->object().GetComponent<Burger>();
@@ -151,13 +155,13 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     DropAt(station, 0.1f);
     EXPECT_EQ(bun->meatType, Bun::MeatType::Done);
     EXPECT_EQ(bun->interactableName, "汉堡");
-    ASSERT_TRUE(Take("Kitchen/Boxes/CheeseBox"));
+    ASSERT_TRUE(TakeFromBox("CheeseBox"));
     DropAt(station, 0.1f);
-    ASSERT_TRUE(Take("Kitchen/Boxes/LettuceBox"));
+    ASSERT_TRUE(TakeFromBox("LettuceBox"));
     DropAt(station, 0.1f);
     EXPECT_TRUE(bun->hasCheddar);
     EXPECT_TRUE(bun->hasLettuce);
-    ASSERT_TRUE(Take("Kiosk/Items/Ketchup"));
+    ASSERT_TRUE(Take(Find("Kiosk/Items/Ketchup"), {0, 0.05f, 0}));
     LookAt(bun->transform().TransformPoint({0, 0.06f, 0}));
     sim.input().Hold(Key::E);
     EXPECT_TRUE(sim.RunUntil([&] { return bun->hasKetchup; }, 2.0f));
@@ -165,7 +169,7 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     sim.Step(2);
     EXPECT_TRUE(bun->ketchupObj->activeSelf()) << "the ketchup shows on the bun";
     EXPECT_FALSE(bun->hasMustard);
-    DropAt({station.x + 0.22f, 1.15f, 1.45f}, 0.12f);  // the bottle back on the counter
+    DropAt({0.35f, 1.15f, 1.45f}, 0.12f);  // the bottle back on the counter
 
     if (ScreenshotPath()) {
         ASSERT_TRUE(WalkTo(-1.55f, 0.55f));
@@ -194,23 +198,23 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     LookAt(hotdog->transform().position());
     EXPECT_EQ(hoverText->text, "热狗");
     ASSERT_EQ(Take(hotdog), hotdogItem);
-    DropAt({0.14f, 1.15f, 1.52f}, 0.12f);  // on the counter beside the tray
+    DropAt({0.62f, 1.15f, 1.52f}, 0.12f);  // on the counter, out of the way
 
     // A coffee: a cup under the spout, a capsule into the slot, and the lid once it is full.
     CoffeeStation* machine = Find<CoffeeStation>("Kitchen/CoffeeMachine");
     const glm::vec3 cupPos = machine->cupPos->transform().position();
     ASSERT_TRUE(WalkTo(cupPos.x, kCounterSide));
-    Ref<GrabObject> cupItem = Take("Kitchen/Boxes/CupBox");
+    Ref<GrabObject> cupItem = TakeFromBox("CupBox");
     ASSERT_TRUE(cupItem);
     EXPECT_EQ(cupItem->grabObjectID, ItemId::EmptyCup);
     DropAt(cupPos, 0.03f);
     ASSERT_EQ(machine->currentCraftingObj.get(), cupItem.get());
-    ASSERT_TRUE(Take("Kitchen/Boxes/CapsuleBox"));
+    ASSERT_TRUE(TakeFromBox("CapsuleBox"));
     const glm::vec3 slot = Find("Kitchen/CoffeeMachine/CapsuleSlot")->transform().position();
     DropAt(slot - glm::vec3(0, 0.064f, 0), 0.05f);  // onto the machine, in the slot's volume
     EXPECT_TRUE(machine->isBrewing());
     ASSERT_TRUE(sim.RunUntil([&] { return machine->isPoured(); }, 12.0f));
-    ASSERT_TRUE(Take("Kitchen/Boxes/LidBox"));
+    ASSERT_TRUE(TakeFromBox("LidBox"));
     DropAt(cupPos, 0.11f);
     EXPECT_EQ(cupItem->grabObjectID, ItemId::Coffee);
     EXPECT_EQ(cupItem->interactableName, "咖啡");

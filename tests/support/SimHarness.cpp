@@ -4,6 +4,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/app/EngineSetup.h"
+#include "engine/app/ScriptedPhoneHost.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
@@ -29,6 +30,8 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     AddEngineModules(*engine_, setup);
     input_ = &engine_->Find<Input>()->UseBackend<ScriptedInput>();
     preferences_ = engine_->Find<PreferenceStore>();
+    PhoneHost& host = *engine_->Find<PhoneHost>();
+    phoneHost_ = &host.UseBackend<ScriptedPhoneHost>(host);
     InstallContentLoader(*engine_);
     Random::Seed(options_.seed);
 }

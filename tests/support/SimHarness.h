@@ -25,6 +25,7 @@
 namespace ng {
 
 class Window;
+class ScriptedPhoneHost;
 
 struct SimOptions {
     std::uint32_t seed = 1;
@@ -52,6 +53,8 @@ class SimHarness {
     // Input for the coming frames; see ScriptedInput.
     ScriptedInput& input() { return *input_; }
     PreferenceStore& preferences() { return *preferences_; }
+    // The phone's host application: records requests, answers by method name.
+    ScriptedPhoneHost& phoneHost() { return *phoneHost_; }
 
     // Loads content/scenes/<name>.json at once through the engine; false when it was refused.
     bool LoadScene(const std::string& name);
@@ -76,6 +79,7 @@ class SimHarness {
     std::unique_ptr<Engine> engine_;
     ScriptedInput* input_ = nullptr;
     PreferenceStore* preferences_ = nullptr;
+    ScriptedPhoneHost* phoneHost_ = nullptr;
     std::vector<LogMessage> log_;
     int logSubscription_ = 0;
 };

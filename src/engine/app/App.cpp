@@ -1,11 +1,18 @@
 #include "engine/app/App.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
+#include <variant>
 
 #include "engine/app/EngineSetup.h"
+#include "engine/app/PreferenceStore.h"
+#include "engine/app/Recording.h"
+#include "engine/app/RunFigures.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -14,6 +21,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/geometry/ImageFile.h"
+#include "engine/input/Input.h"
+#include "engine/input/ReplayInput.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TouchControls.h"
 #include "engine/window/Screen.h"
@@ -29,6 +39,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 constexpr long kDefaultScreenshotFrames = 10;
+// The bot's frame time without a window: a steady 60 frames a second, run as fast as it goes.
+constexpr float kHeadlessBotFrameSeconds = 1.0f / 60.0f;
 constexpr const char* kRendererAsset = "render/Renderer.json";
 
 // The frame just drawn, before the window shows it; the exit status.
@@ -38,6 +50,42 @@ int WriteScreenshot(Renderer& renderer, const std::string& path) {
     if (renderer.CaptureFrame(image) && WritePng(path, image, error)) return 0;
     Log::Error("The screenshot could not be written: " + (error.empty() ? "nothing drawn" : error));
     return 1;
+}
+
+// The bot's picture `name` as DIR/NN-name.png, numbered in the order taken; the exit status.
+int SaveGalleryPicture(Renderer& renderer, const std::string& folder, const std::string& name, int& taken) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d-", ++taken);
+    const std::string path = (std::filesystem::path(folder) / (number + name + ".png")).string();
+    const int status = WriteScreenshot(renderer, path);
+    if (status == 0) Log::Info("Gallery: " + path);
+    return status;
+}
+
+// Reads the recording's header and refuses one made with other content; false after saying why.
+bool OpenReplay(const std::string& path, RecordingReader& reader, RecordingHeader& header) {
+    std::string error;
+    if (!reader.Open(path, header, error)) {
+        Log::Error(error);
+        return false;
+    }
+    const std::string version = ContentVersion();
+    if (header.contentVersion != version) {
+        Log::Error("The replay " + path + " was recorded with other content (version " +
+                   header.contentVersion + "; this game's content is version " + version +
+                   "): it is not played.");
+        return false;
+    }
+    return true;
+}
+
+void SetPreference(PreferenceStore& store, const std::string& key, int value) {
+    store.SetInt(key, value);
+}
+void SetPreference(PreferenceStore& store, const std::string& key, float value) {
+    store.SetFloat(key, value);
 }
 
 }  // namespace
@@ -58,6 +106,12 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
             out.headless = true;
         } else if (flag == "--autoplay") {
             out.autoplay = true;
+        } else if (flag == "--gallery") {
+            if (!value(out.gallery)) return false;
+        } else if (flag == "--record") {
+            if (!value(out.record)) return false;
+        } else if (flag == "--replay") {
+            if (!value(out.replay)) return false;
         } else if (flag == "--scene") {
             if (!value(out.scene)) return false;
         } else if (flag == "--screenshot") {
@@ -85,21 +139,41 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
         error = "--screenshot draws, so it cannot go with --headless";
         return false;
     }
+    if (!out.gallery.empty() && (!out.autoplay || out.headless)) {
+        error = "--gallery saves the bot's pictures: it needs --autoplay and cannot go with --headless";
+        return false;
+    }
+    if (!out.replay.empty() && (out.autoplay || !out.record.empty() || out.seed || !out.scene.empty())) {
+        error =
+            "--replay plays the recorded run as it was: no --autoplay, --record, --seed or --scene with it";
+        return false;
+    }
     return true;
 }
 
-int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& registerTypes) {
-    const bool screenshot = !options.screenshot.empty();
+int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& registerTypes,
+           const AutoPlayerFactory& makeAutoPlayer) {
+    // Pictures are drawn offscreen at full speed: a screenshot, or the bot's gallery.
+    const bool screenshot = !options.screenshot.empty() || !options.gallery.empty();
+    const bool replaying = !options.replay.empty();
     // A screenshot needs no display: SDL's offscreen driver, unless the caller chose a driver.
     if (screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (options.seed) Random::Seed(*options.seed);
+    Log::Info("Content from " + Resources::ContentRoot().string());
+
+    RecordingReader replay;
+    RecordingHeader replayed;
+    if (replaying && !OpenReplay(options.replay, replay, replayed)) return 1;
+    // A recorded run needs a known seed, so one is chosen when none was asked for.
+    std::optional<std::uint32_t> seed = replaying ? replayed.seed : options.seed;
+    if (!seed && !options.record.empty()) seed = std::random_device{}();
+    if (seed) Random::Seed(*seed);
 
     // The window outlives the engine: the renderer's GPU objects go before the context.
     std::unique_ptr<Window> window;
     if (!options.headless) {
         Window::Options w;
-        w.width = options.width;
-        w.height = options.height;
+        w.width = replaying && replayed.width > 0 ? replayed.width : options.width;
+        w.height = replaying && replayed.height > 0 ? replayed.height : options.height;
         w.hidden = screenshot;
         w.vSync = !screenshot;
         std::string error;
@@ -120,16 +194,31 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         setup.window = window.get();
         setup.audio = options.headless ? AudioBackendKind::None : AudioBackendKind::OpenAL;
         setup.touchControls = window && window->hasTouchScreen();
+        // The bot and a replay start from their own preferences and never touch the player's.
+        if (options.autoplay || replaying) setup.preferencesPath.clear();
         Renderer* renderer = &AddEngineModules(engine, setup);
         // The features the game lists (its effects); a build without the file draws without them.
         std::filesystem::path rendererAsset;
         std::string missing;
         if (Resources::Locate(kRendererAsset, rendererAsset, missing))
             renderer->LoadRendererAsset(kRendererAsset);
-        if (options.autoplay) Log::Info("--autoplay: no bot plays yet; the game runs as usual.");
+
+        Input& input = *engine.Find<Input>();
+        PreferenceStore& preferences = *engine.Find<PreferenceStore>();
+        ReplayInput* replayInput = nullptr;
+        std::unique_ptr<AutoPlayer> bot;
+        if (replaying) {
+            replayInput = &input.UseBackend<ReplayInput>();
+            for (const auto& entry : replayed.preferences)
+                std::visit([&](auto value) { SetPreference(preferences, entry.first, value); }, entry.second);
+        } else if (options.autoplay) {
+            if (makeAutoPlayer) bot = makeAutoPlayer(input.UseBackend<ScriptedInput>());
+            if (!bot) Log::Error("--autoplay: this program has no bot; the game runs as usual.");
+        }
+        const bool devicesRead = !replayInput && !bot;
 
         InstallContentLoader(engine);
-        std::string scene = options.scene;
+        std::string scene = replaying ? replayed.scene : options.scene;
         if (scene.empty()) {
             std::vector<std::string> errors;
             auto list = ReadSceneList(errors);
@@ -141,25 +230,90 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             status = 1;
         }
 
-        const long frames = options.frames > 0 ? options.frames : screenshot ? kDefaultScreenshotFrames : -1;
+        RecordingWriter recording;
+        if (status == 0 && !options.record.empty()) {
+            RecordingHeader header{
+                ContentVersion(), *seed, scene, window ? options.width : 0, window ? options.height : 0, {}};
+            for (const auto& [key, value] : preferences.values()) header.preferences[key] = value;
+            std::string error;
+            if (!recording.Open(options.record, header, error)) {
+                Log::Error(error);
+                status = 1;
+            }
+        }
+
+        const long frames = options.frames > 0            ? options.frames
+                            : !options.screenshot.empty() ? kDefaultScreenshotFrames
+                                                          : -1;
         FrameLimiter limiter;
+        RunFigures figures;
         bool vSync = engine.vSync;
         bool captured = false;
-        for (long frame = 0; status == 0 && !engine.quitRequested(); ++frame) {
+        int pictures = 0;
+        long frame = 0;
+        for (; status == 0 && !engine.quitRequested(); ++frame) {
             if (window && window->closeRequested()) break;
+            // Nothing reads the window's events when the bot or a recording plays: they are let go,
+            // so the window still answers and can be closed.
+            if (window && !devicesRead) window->PumpEvents([](const auto&) {});
             if (window && engine.vSync != vSync) window->SetVSync(vSync = engine.vSync);
-            // Screenshots run as fast as they can; everything else honours the target rate.
-            engine.RunFrame(limiter.Wait(screenshot ? -1 : engine.targetFrameRate));
+            RecordedFrame replayedFrame;
+            float seconds = 0.0f;
+            if (replayInput) {
+                std::string error;
+                if (!replay.Read(replayedFrame, error)) {
+                    if (!error.empty()) {
+                        Log::Error(error);
+                        status = 1;
+                    }
+                    break;
+                }
+                replayInput->SetNextFrame(replayedFrame.input);
+                // Played at the recorded pace in a window, at full speed without one.
+                const float recorded = replayedFrame.seconds;
+                limiter.Wait(window && recorded > 0.0f ? int(std::lround(1.0f / recorded)) : -1);
+                seconds = recorded;
+            } else if (bot && (!window || !options.gallery.empty())) {
+                seconds = kHeadlessBotFrameSeconds;
+            } else {
+                // Screenshots run as fast as they can; everything else honours the target rate.
+                seconds = limiter.Wait(screenshot ? -1 : engine.targetFrameRate);
+            }
+            figures.BeginFrame();
+            if (bot) bot->BeforeFrame(engine);
+            engine.RunFrame(seconds);
+            figures.EndFrame(engine.clock().deltaTime);
+
+            const std::uint64_t digest =
+                !options.record.empty() || replayInput ? SceneDigest(engine.scene()) : 0;
+            if (!options.record.empty()) recording.Write({seconds, digest, input.state()});
+            if (replayInput && digest != replayedFrame.digest) {
+                Log::Error("The replay left the recorded run at frame " + std::to_string(frame + 1) +
+                           ": the scene is not where it was then.");
+                status = 1;
+            }
+            if (bot && bot->finished()) status = bot->exitStatus();
             const bool last = frames > 0 && frame + 1 >= frames;
-            if (last && screenshot) {
+            if (last && !options.screenshot.empty()) {
                 status = WriteScreenshot(*renderer, options.screenshot);
                 captured = true;
             }
+            if (const std::string picture = bot ? bot->TakePicture() : std::string(); !picture.empty())
+                if (!options.gallery.empty())
+                    status = SaveGalleryPicture(*renderer, options.gallery, picture, pictures);
             if (window) window->SwapBuffers();
             if (frame == 0) Log::Info("First frame drawn.");  // start-up is timed to this line
-            if (last) break;
+            if (last || (bot && bot->finished())) break;
         }
-        if (status == 0 && screenshot && !captured) {
+        if (bot) Log::Info("Autoplay figures: " + figures.Summary() + ".");
+        if (replayInput && status == 0)
+            Log::Info("The replay followed the recorded run to its end: " + std::to_string(frame) +
+                      " frames.");
+        if (!options.record.empty() && !recording.Close()) {
+            Log::Error("The recording " + options.record + " could not be written whole.");
+            status = 1;
+        }
+        if (status == 0 && !options.screenshot.empty() && !captured) {
             Log::Error("The screenshot was not taken: the game ended before frame " + std::to_string(frames) +
                        ".");
             status = 1;

@@ -7,15 +7,23 @@
 //   --screenshot FILE  draw offscreen (no display needed) and write the last frame as a PNG
 //                      (after 10 frames unless --frames says otherwise)
 //   --seed N           seed the random numbers
-//   --autoplay         let the bot play
+//   --autoplay         let the bot play; headless it plays at full speed, on a fixed frame time
+//   --gallery DIR      with --autoplay: draw offscreen on the bot's fixed frame time and save the
+//                      pictures the bot takes along its plan as DIR/NN-name.png
+//   --record FILE      write the player's input, frame by frame, to FILE (see Recording.h)
+//   --replay FILE      play FILE back instead of reading the devices; stops if the content
+//                      differs from the recording's or the run leaves the recorded one
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace ng {
 
+class Engine;
+class ScriptedInput;
 class TypeRegistry;
 
 struct AppOptions {
@@ -25,6 +33,9 @@ struct AppOptions {
     std::string screenshot;
     std::optional<std::uint32_t> seed;
     bool autoplay = false;
+    std::string gallery;
+    std::string record;
+    std::string replay;
     int width = 1280;
     int height = 720;
 };
@@ -32,7 +43,23 @@ struct AppOptions {
 // False with the reason for an unknown flag or a bad value.
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
 
-// Runs the game until it ends; the exit status of the process.
-int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& registerTypes);
+// A player made of code (the --autoplay bot). Before each frame it writes that frame's input
+// through the scripted input backend it was made with.
+class AutoPlayer {
+  public:
+    virtual ~AutoPlayer() = default;
+    virtual void BeforeFrame(Engine& engine) = 0;
+    // True once it has played all it meant to, or is stuck; the run then ends with exitStatus().
+    virtual bool finished() const = 0;
+    virtual int exitStatus() const = 0;
+    // The name of a picture to take of the frame just run, once; empty when none is wanted.
+    virtual std::string TakePicture() { return {}; }
+};
+using AutoPlayerFactory = std::function<std::unique_ptr<AutoPlayer>(ScriptedInput& input)>;
+
+// Runs the game until it ends; the exit status of the process. `makeAutoPlayer` is used with
+// --autoplay.
+int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& registerTypes,
+           const AutoPlayerFactory& makeAutoPlayer = {});
 
 }  // namespace ng

@@ -1,6 +1,7 @@
 #include "engine/app/EngineSetup.h"
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/app/PhoneHost.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -19,6 +20,8 @@ Renderer& AddEngineModules(Engine& engine, const EngineSetup& setup) {
     // After the input it reads.
     engine.AddModule<InterfaceModule>().touchControls = setup.touchControls;
     engine.AddModule<PreferenceStore>(setup.preferencesPath);
+    // Before the frame's ticks, so the host's answers reach the widgets as one frame's input.
+    engine.AddModule<PhoneHost>();
     engine.AddModule<PhysicsWorld>();
     engine.AddModule<NavigationWorld>(engine).AddGeometrySource(AddStaticColliderGeometry);
     engine.AddModule<AudioDevice>(setup.audio);

@@ -20,8 +20,8 @@ struct EngineSetup {
     bool touchControls = false;
 };
 
-// Input, interface, preferences, physics, navigation (fed by the static colliders), audio,
-// animation and the renderer. Returns the renderer.
+// Input, interface, preferences, the phone host (none: desktop and tests install theirs), physics, navigation
+// (fed by the static colliders), audio, animation and the renderer. Returns the renderer.
 Renderer& AddEngineModules(Engine& engine, const EngineSetup& setup);
 
 }  // namespace ng

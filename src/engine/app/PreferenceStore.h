@@ -37,6 +37,10 @@ class PreferenceStore : public EngineModule {
     // that never touch files).
     static PreferenceStore& current();
 
+    using Value = std::variant<int, float>;
+    // Every stored key and its value (a recording keeps what a run started from).
+    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -54,8 +58,6 @@ class PreferenceStore : public EngineModule {
     void EndFrame() override { Flush(); }
 
   private:
-    using Value = std::variant<int, float>;
-
     void Load();
     void Store(std::string_view key, Value value);
     bool WriteFile(const std::string& text);

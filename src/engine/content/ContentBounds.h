@@ -65,6 +65,19 @@ inline constexpr Bound kMeshParts{1.0, 512.0, "parts"};
 inline constexpr Bound kOutlinePoints{0.0, 256.0, "points"};
 inline constexpr Bound kMeshSize{0.0, 10000.0, "metres"};
 inline constexpr std::size_t kMeshVertices = 262144;
+// Story and shift.
+inline constexpr Bound kStoryDelay{0.0, 3600.0, "seconds"};  // before a reaction is answered
+inline constexpr Bound kReactionEntries{0.0, 256.0, "entries"};
+inline constexpr Bound kDialogs{0.0, 1024.0, "dialogs"};
+inline constexpr Bound kDialogIndex{0.0, 1023.0, "dialog index"};
+inline constexpr Bound kDialogLines{1.0, 64.0, "lines"};
+inline constexpr Bound kLetterSeconds{0.0, 1.0, "seconds"};
+inline constexpr Bound kSpeakers{0.0, 64.0, "speakers"};
+inline constexpr Bound kSpeakerIndex{-1.0, 63.0, "speaker"};  // -1: the customer at the window
+inline constexpr Bound kDays{0.0, 16.0, "days"};
+inline constexpr Bound kCustomersPerDay{0.0, 64.0, "customers"};
+inline constexpr Bound kOrderItems{0.0, 16.0, "items"};
+inline constexpr Bound kWalkCycle{0.1, 10.0, "metres"};
 }  // namespace bounds
 
 }  // namespace ng

@@ -65,12 +65,27 @@ class RecordContext final : public LoadContext {
     std::vector<std::string>& errors_;
 };
 
+// An installed game keeps its content beside itself (<prefix>/bin/nightgrill reads
+// <prefix>/share/nightgrill/content), wherever the prefix was moved; empty when the running
+// program has no such folder next to it, as in a build tree.
+const fs::path& InstalledContentRoot() {
+    static const fs::path root = [] {
+        std::error_code ec;
+        const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+        if (ec) return fs::path();
+        fs::path content = program.parent_path() / NG_INSTALLED_CONTENT;
+        return fs::is_directory(content, ec) ? content.lexically_normal() : fs::path();
+    }();
+    return root;
+}
+
 }  // namespace
 
 fs::path Resources::ContentRoot() {
     const ResourceState& s = State();
     if (!s.rootOverride.empty()) return s.rootOverride;
     if (const char* env = std::getenv("NG_CONTENT_DIR"); env && *env) return fs::path(env);
+    if (!InstalledContentRoot().empty()) return InstalledContentRoot();
     return fs::path(NG_CONTENT_DIR);
 }
 

@@ -3,8 +3,9 @@
 // ("scenes/kiosk.json"). A path can never reach outside that folder: absolute paths, ".." and
 // symbolic links leading elsewhere are refused.
 //
-// The folder is the build's content/ directory; the environment variable NG_CONTENT_DIR points
-// it elsewhere (installed builds, tests with their own fixtures).
+// The folder is, first found: the one NG_CONTENT_DIR names (tests with their own fixtures, a
+// modder's copy); an installed game's share/nightgrill/content beside its bin/ folder; the
+// source tree's content/ directory that the build was made from.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -42,6 +42,7 @@ Input::~Input() {
 void Input::BeginFrame() {
     if (backend_) backend_->Pump(pending_);
     Commit(Engine::exists() ? Engine::current().clock().unscaledDeltaTime : 0.0f);
+    if (backend_) backend_->Committed(current_);
 }
 
 void Input::Commit(float unscaledDeltaTime) {

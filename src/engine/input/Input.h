@@ -22,24 +22,20 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/EngineModule.h"
+#include "engine/input/InputState.h"
 #include "engine/input/InputWriter.h"
 #include "engine/input/Key.h"
 
 namespace ng {
 
-struct Touch {
-    int id = 0;
-    glm::vec2 position{0.0f};
-    glm::vec2 delta{0.0f};  // since the last frame
-    TouchPhase phase = TouchPhase::Began;
-};
-
 // A device backend: writes what happened since the last frame. Input calls Pump at the start of
-// each frame, just before the pending state becomes current.
+// each frame, just before the pending state becomes current, and Committed just after.
 class InputBackend {
   public:
     virtual ~InputBackend() = default;
     virtual void Pump(InputWriter& writer) = 0;
+    // The frame's state; a backend that plays a recording back replaces it.
+    virtual void Committed(InputState& state) { (void)state; }
 };
 
 class Input : public EngineModule {
@@ -67,6 +63,8 @@ class Input : public EngineModule {
 
     // Pumps the backend and makes the pending state current.
     void BeginFrame() override;
+    // What every component reads this frame.
+    const InputState& state() const { return current_; }
     // Makes the pending state current; `unscaledDeltaTime` times the controller's look stick.
     void Commit(float unscaledDeltaTime);
 
@@ -96,14 +94,7 @@ class Input : public EngineModule {
     static void CaptureTouch(int id);
 
   private:
-    struct State {
-        std::bitset<kKeyCount> held, down, up, repeated;
-        std::bitset<kPointerButtonCount> buttonHeld, buttonDown, buttonUp;
-        glm::vec2 pointer{0.0f}, mouseDelta{0.0f}, scroll{0.0f};
-        std::string text;
-        std::vector<Touch> touches;
-        float horizontal = 0.0f, vertical = 0.0f, mouseX = 0.0f, mouseY = 0.0f;
-    };
+    using State = InputState;
 
     static const State& CurrentState();
     void CommitTouches(glm::vec2& lookDrag);

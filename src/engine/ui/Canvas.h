@@ -3,7 +3,10 @@
 // over the 3D scene in hierarchy order (later siblings on top). Canvas units follow a reference
 // resolution of 1280×720: by default the scale keeps that whole reference area on screen
 // (Expand), so nothing designed for it is ever cut off on a tall phone, a wide phone or a 4:3
-// tablet; the canvas simply gets extra room along one axis.
+// tablet; the canvas simply gets extra room along one axis. A window held the other way round
+// (portrait) is scaled against the reference turned upright (720 x 1280), so its letters stay as
+// large as on a landscape screen of the same width; screens meant for both keep their content in
+// the middle 720 units.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"

@@ -75,7 +75,8 @@ void RegisterInterfaceTypes(TypeRegistry& registry) {
         .Field("wrap", &Text::wrap)
         .Field("verticalOverflow", &Text::verticalOverflow)
         .Field("lineSpacing", &Text::lineSpacing)
-        .Field("richText", &Text::richText);
+        .Field("richText", &Text::richText)
+        .Field("shadowColor", &Text::shadowColor);
     registry.Add<WorldText>("WorldText")
         .Field("text", &WorldText::text)
         .Field("fontSize", &WorldText::fontSize)

@@ -60,8 +60,11 @@ void UiDrawBuilder::AddEllipse(glm::vec2 center, glm::vec2 radii, const glm::vec
     }
 }
 
-void UiDrawBuilder::AddText(const TextLayout& layout, const GlyphAtlas& atlas, glm::vec2 origin,
-                            float alpha) {
+namespace {
+
+template <class ColorOf>
+void AddGlyphs(UiDrawBuilder& builder, const TextLayout& layout, const GlyphAtlas& atlas, glm::vec2 origin,
+               ColorOf colorOf) {
     const glm::vec2 pixelOrigin = glm::round(origin);
     for (const PlacedGlyph& placed : layout.glyphs) {
         const AtlasRegion& region = placed.glyph->region;
@@ -69,10 +72,25 @@ void UiDrawBuilder::AddText(const TextLayout& layout, const GlyphAtlas& atlas, g
         const glm::vec2 pageSize{float(page.width), float(page.height)};
         const glm::vec2 uv0 = glm::vec2(region.origin) / pageSize;
         const glm::vec2 uv1 = glm::vec2(region.origin + region.size) / pageSize;
-        glm::vec4 color = placed.color;
-        color.a *= alpha;
-        AddQuad(pixelOrigin + placed.position, glm::vec2(region.size), color, &page, uv0, uv1);
+        builder.AddQuad(pixelOrigin + placed.position, glm::vec2(region.size), colorOf(placed), &page, uv0,
+                        uv1);
     }
+}
+
+}  // namespace
+
+void UiDrawBuilder::AddText(const TextLayout& layout, const GlyphAtlas& atlas, glm::vec2 origin,
+                            float alpha) {
+    AddGlyphs(*this, layout, atlas, origin, [alpha](const PlacedGlyph& placed) {
+        return glm::vec4(glm::vec3(placed.color), placed.color.a * alpha);
+    });
+}
+
+void UiDrawBuilder::AddTextIn(const TextLayout& layout, const GlyphAtlas& atlas, glm::vec2 origin,
+                              float alpha, const glm::vec4& color) {
+    AddGlyphs(*this, layout, atlas, origin, [alpha, &color](const PlacedGlyph& placed) {
+        return glm::vec4(glm::vec3(color), color.a * placed.color.a * alpha);
+    });
 }
 
 }  // namespace ng

@@ -22,6 +22,9 @@ class UiDrawBuilder {
     void AddEllipse(glm::vec2 center, glm::vec2 radii, const glm::vec4& color, int segments = 40);
     // The glyphs of a laid-out text, its box's top-left at `origin`; colours times `alpha`.
     void AddText(const TextLayout& layout, const class GlyphAtlas& atlas, glm::vec2 origin, float alpha);
+    // The same glyphs all in `color`, each keeping its own transparency (a shadow or an outline).
+    void AddTextIn(const TextLayout& layout, const class GlyphAtlas& atlas, glm::vec2 origin, float alpha,
+                   const glm::vec4& color);
 
   private:
     void Reserve(const Image* texture, std::uint32_t indexCount);

@@ -38,6 +38,11 @@ TEST(RenderApp, FlagsAreReadOrRefused) {
         {{"--frames", "ten"}, "not 'ten'"},
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--headless", "--screenshot", "x.png"}, "cannot go with --headless"},
+        {{"--record"}, "--record needs a value"},
+        {{"--gallery", "pictures"}, "it needs --autoplay"},
+        {{"--gallery", "pictures", "--autoplay", "--headless"}, "cannot go with --headless"},
+        {{"--replay", "run.ngr", "--autoplay"}, "no --autoplay, --record, --seed or --scene"},
+        {{"--replay", "run.ngr", "--seed", "4"}, "no --autoplay, --record, --seed or --scene"},
     };
     for (const Bad& b : bad) {
         AppOptions ignored;

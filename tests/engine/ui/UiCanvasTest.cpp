@@ -18,8 +18,10 @@ TEST(UiCanvasScale, KeepsTheReferenceAreaOnEveryScreen) {
     const Case cases[] = {
         {{1280, 720}, ScreenMatch::Expand, 1.0f},
         {{2560, 1440}, ScreenMatch::Expand, 2.0f},
-        {{2400, 1080}, ScreenMatch::Expand, 1.5f},  // a long phone: the height decides
-        {{2048, 1536}, ScreenMatch::Expand, 1.6f},  // a 4:3 tablet: the width decides
+        {{2400, 1080}, ScreenMatch::Expand, 1.5f},     // a long phone: the height decides
+        {{2048, 1536}, ScreenMatch::Expand, 1.6f},     // a 4:3 tablet: the width decides
+        {{400, 700}, ScreenMatch::Expand, 0.546875f},  // portrait: against 720 x 1280, the height decides
+        {{1080, 2400}, ScreenMatch::Expand, 1.5f},     // a long phone held upright: the width decides
         {{2048, 1536}, ScreenMatch::Shrink, 2.1333333f},
         {{2560, 720}, ScreenMatch::MatchWidthOrHeight, 1.4142135f},  // halfway in log space
         {{0, 0}, ScreenMatch::Expand, 1.0f},

@@ -62,7 +62,16 @@ void Text::Build(UiDrawBuilder& builder, float groupAlpha) {
     const UiRect* r = rect();
     if (!r) return;
     const glm::vec4 px = r->pixelRect();
-    Refresh({px.z, px.w}, CurrentScale());
+    const float scale = CurrentScale();
+    Refresh({px.z, px.w}, scale);
+    if (shadowColor.a > 0.0f) {
+        // Four diagonal copies make an outline about 1.5 canvas units wide at any resolution.
+        const float d = std::max(1.0f, std::round(1.5f * scale));
+        for (const glm::vec2 offset :
+             {glm::vec2(-d, -d), glm::vec2(d, -d), glm::vec2(-d, d), glm::vec2(d, d)})
+            builder.AddTextIn(layout_, font().atlas(), glm::vec2(px.x, px.y) + offset, groupAlpha,
+                              shadowColor);
+    }
     builder.AddText(layout_, font().atlas(), {px.x, px.y}, groupAlpha);
 }
 

@@ -22,6 +22,9 @@ class Text : public Graphic {
     TextOverflow verticalOverflow = TextOverflow::Overflow;
     float lineSpacing = 1.0f;
     bool richText = true;
+    // An outline in this colour drawn under the letters, so the text reads on any background;
+    // fully transparent (the default): none.
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
 
     // Text does not catch the pointer unless asked to: labels on buttons and log lines in a
     // scroll view let it through to what they sit on.

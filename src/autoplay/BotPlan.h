@@ -1,0 +1,19 @@
+#pragma once
+// The bot's plans: what it plays, step by step, in the words a player would use.
+#include <memory>
+#include <vector>
+
+#include "autoplay/BotStep.h"
+
+namespace ng {
+
+using BotPlan = std::vector<std::unique_ptr<BotStep>>;
+
+// From the main menu into the first night: click 新游戏 and wait out the next-day screen.
+void AddNewGame(BotPlan& plan);
+
+// The kiosk as it stands: a new game, then walk to the shelves, take a cup, carry it to the
+// serving window and throw it out onto the forecourt.
+BotPlan KioskPlan();
+
+}  // namespace ng

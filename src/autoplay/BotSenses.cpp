@@ -1,0 +1,98 @@
+#include "autoplay/BotSenses.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
+#include "player/PlayerController.h"
+#include "story/DialogController.h"
+#include "ui/UIController.h"
+
+namespace ng {
+
+glm::vec2 AnglesToward(const glm::vec3& eye, const glm::vec3& point) {
+    const glm::vec3 d = point - eye;
+    return {glm::degrees(std::atan2(d.x, d.z)), glm::degrees(std::atan2(-d.y, std::hypot(d.x, d.z)))};
+}
+
+float WrapDegrees(float degrees) {
+    return std::remainder(degrees, 360.0f);
+}
+
+Scene& BotSenses::scene() const {
+    return engine_.scene();
+}
+
+bool BotSenses::present() const {
+    const PlayerController* player = PlayerController::instance.get();
+    return player && player->mainCamera;
+}
+
+glm::vec3 BotSenses::eye() const {
+    return PlayerController::instance->mainCamera->transform().position();
+}
+
+glm::vec3 BotSenses::body() const {
+    return PlayerController::instance->transform().position();
+}
+
+float BotSenses::yaw() const {
+    const glm::vec3 f = PlayerController::instance->mainCamera->transform().forward();
+    return glm::degrees(std::atan2(f.x, f.z));
+}
+
+float BotSenses::pitch() const {
+    const glm::vec3 f = PlayerController::instance->mainCamera->transform().forward();
+    return glm::degrees(std::asin(std::clamp(-f.y, -1.0f, 1.0f)));
+}
+
+std::string BotSenses::hoverText() const {
+    const UIController* ui = UIController::instance.get();
+    const Text* text = ui ? ui->interactableInfoText.get() : nullptr;
+    return text && text->object().activeInHierarchy() ? text->text : std::string();
+}
+
+bool BotSenses::holding() const {
+    const UIController* ui = UIController::instance.get();
+    const SceneObject* hint = ui ? ui->buttonsHint.get() : nullptr;
+    return hint && hint->activeInHierarchy();
+}
+
+bool BotSenses::dialogShown() const {
+    const DialogController* dialog = DialogController::instance.get();
+    const SceneObject* panel = dialog ? dialog->dialogPanel.get() : nullptr;
+    return panel && panel->activeInHierarchy();
+}
+
+std::string BotSenses::dialogLine() const {
+    const DialogController* dialog = DialogController::instance.get();
+    const Text* line = dialog ? dialog->dialogTextNormal.get() : nullptr;
+    return line && dialogShown() ? line->text : std::string();
+}
+
+bool BotSenses::playerFree() const {
+    return !PlayerController::blockGlobal;
+}
+
+bool BotSenses::FindButton(const std::string& label, glm::vec2& centre) const {
+    for (SceneObject* root : engine_.scene().roots())
+        for (const Button* button : root->GetComponentsInChildren<Button>()) {
+            const Text* text = button->object().GetComponentInChildren<Text>();
+            const UiRect* rect = button->object().GetComponent<UiRect>();
+            if (!text || !rect || text->text != label || !button->object().activeInHierarchy()) continue;
+            const glm::vec4 r = rect->pixelRect();
+            centre = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+            return true;
+        }
+    return false;
+}
+
+SceneObject* BotSenses::Find(const std::string& nameOrPath) const {
+    return engine_.scene().Find(nameOrPath);
+}
+
+}  // namespace ng

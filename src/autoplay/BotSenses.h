@@ -1,0 +1,54 @@
+#pragma once
+// What the bot knows, read the way a player knows it: where the view is and where it points,
+// the hover text under the crosshair, whether the hand hints show (something is held), and where
+// the things in the room are. It never changes the game.
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace ng {
+
+class Engine;
+class Scene;
+class SceneObject;
+
+class BotSenses {
+  public:
+    explicit BotSenses(Engine& engine) : engine_(engine) {}
+
+    Scene& scene() const;
+    // A player with a view is in the scene.
+    bool present() const;
+    glm::vec3 eye() const;
+    glm::vec3 body() const;  // the middle of the player's body
+    // Degrees: yaw about the up axis (0 looks along +z), pitch down positive.
+    float yaw() const;
+    float pitch() const;
+
+    // The shown hover text, or empty when none shows.
+    std::string hoverText() const;
+    // The drop and throw hint shows while something is in the hand.
+    bool holding() const;
+
+    // The dialog box shows a line; the line as drawn so far (with its colour markup).
+    bool dialogShown() const;
+    std::string dialogLine() const;
+    // The player may act: not blocked by a screen, a dialog or a focus move.
+    bool playerFree() const;
+
+    // The middle of the shown button labelled `label`, in window pixels; false when none shows.
+    bool FindButton(const std::string& label, glm::vec2& centre) const;
+
+    // The first active object with this name or path; null when there is none.
+    SceneObject* Find(const std::string& nameOrPath) const;
+
+  private:
+    Engine& engine_;
+};
+
+// The yaw and pitch (as BotSenses counts them) that look from `eye` at `point`.
+glm::vec2 AnglesToward(const glm::vec3& eye, const glm::vec3& point);
+// `degrees` brought into -180..180.
+float WrapDegrees(float degrees);
+
+}  // namespace ng

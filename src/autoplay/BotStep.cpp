@@ -1,0 +1,153 @@
+#include "autoplay/BotStep.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace ng {
+
+// Where a tap that only advances a dialog lands: the middle of a 1280 x 720 window.
+constexpr glm::vec2 kScreenMiddle{640.0f, 360.0f};
+
+WalkStep::WalkStep(std::string what, std::string object, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), object_(std::move(object)) {}
+WalkStep::WalkStep(std::string what, glm::vec3 point, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), point_(point) {}
+
+bool WalkStep::Update(BotContext& bot, bool first) {
+    if (first) {
+        glm::vec3 goal = point_;
+        if (!object_.empty()) {
+            const SceneObject* target = bot.senses.Find(object_);
+            if (!target) return Fail("there is no " + object_ + " to walk to");
+            goal = target->transform().position();
+        }
+        std::string why;
+        if (!bot.walker.Start(bot.senses, goal, why)) return Fail(why);
+        WaitFor("arriving");
+    }
+    std::string why;
+    switch (bot.walker.Step(bot.senses, bot.input, bot.aim, bot.seconds, why)) {
+        case BotWalker::State::Arrived:
+            return true;
+        case BotWalker::State::Stuck:
+            return Fail(why);
+        case BotWalker::State::Walking:
+            return false;
+    }
+    return false;
+}
+
+LookStep::LookStep(std::string what, std::string object, std::string expectedHover, glm::vec3 offset)
+    : BotStep(std::move(what), 3.0f),
+      object_(std::move(object)),
+      expectedHover_(std::move(expectedHover)),
+      offset_(offset) {}
+LookStep::LookStep(std::string what, glm::vec3 point) : BotStep(std::move(what), 3.0f), point_(point) {}
+
+bool LookStep::Update(BotContext& bot, bool) {
+    glm::vec3 target = point_;
+    if (!object_.empty()) {
+        const SceneObject* object = bot.senses.Find(object_);
+        if (!object) return Fail("there is no " + object_ + " to look at");
+        target = object->transform().TransformPoint(offset_);
+    }
+    if (!bot.aim.AtPoint(bot.senses, bot.input, target)) {
+        WaitFor("the view to come round");
+        return false;
+    }
+    if (expectedHover_.empty() || bot.senses.hoverText() == expectedHover_) return true;
+    WaitFor("the hover text \"" + expectedHover_ + "\" (it reads \"" + bot.senses.hoverText() + "\")");
+    return false;
+}
+
+PressStep::PressStep(std::string what, Key key, Seen worked, std::string waitingFor, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds),
+      key_(key),
+      worked_(std::move(worked)),
+      expected_(std::move(waitingFor)) {}
+
+bool PressStep::Update(BotContext& bot, bool first) {
+    if (first) {
+        bot.input.Tap(key_);
+        WaitFor(expected_);
+        return false;
+    }
+    return worked_(bot.senses);
+}
+
+WaitStep::WaitStep(std::string what, PressStep::Seen until, float patienceSeconds)
+    : BotStep(what, patienceSeconds), until_(std::move(until)) {
+    WaitFor(std::move(what));
+}
+
+bool WaitStep::Update(BotContext& bot, bool) {
+    return until_(bot.senses);
+}
+
+namespace {
+constexpr float kReadLineSeconds = 0.3f;    // a typed line stands this long before the tap
+constexpr float kDialogOverSeconds = 0.5f;  // closed this long, the dialog is over
+constexpr float kClickAgainSeconds = 1.0f;
+}  // namespace
+
+ListenStep::ListenStep(std::string what, float patienceSeconds) : BotStep(std::move(what), patienceSeconds) {}
+
+bool ListenStep::Update(BotContext& bot, bool first) {
+    if (first) {
+        lastLine_.clear();
+        unchanged_ = closed_ = 0.0f;
+        heard_ = false;
+        WaitFor("the dialog box to open");
+    }
+    if (!bot.senses.dialogShown()) {
+        closed_ += bot.seconds;
+        return heard_ && closed_ >= kDialogOverSeconds;
+    }
+    heard_ = true;
+    closed_ = 0.0f;
+    WaitFor("the dialog to end");
+    const std::string line = bot.senses.dialogLine();
+    if (line != lastLine_) {
+        lastLine_ = line;
+        unchanged_ = 0.0f;
+    } else if ((unchanged_ += bot.seconds) >= kReadLineSeconds) {
+        bot.input.Click(kScreenMiddle);
+        unchanged_ = -kReadLineSeconds;  // the tap lands next frame; give it time to change the line
+    }
+    return false;
+}
+
+ClickStep::ClickStep(std::string what, std::string label, PressStep::Seen worked, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), label_(std::move(label)), worked_(std::move(worked)) {}
+
+bool ClickStep::Update(BotContext& bot, bool first) {
+    if (first) {
+        sinceClick_ = kClickAgainSeconds;
+        clicked_ = false;
+    }
+    if (clicked_ && worked_(bot.senses)) return true;
+    glm::vec2 centre;
+    if (!bot.senses.FindButton(label_, centre)) {
+        WaitFor("the button \"" + label_ + "\" to show");
+        return false;
+    }
+    // A click while the screen still fades in is not taken; a player clicks again.
+    if ((sinceClick_ += bot.seconds) >= kClickAgainSeconds) {
+        bot.input.Click(centre);
+        sinceClick_ = 0.0f;
+        clicked_ = true;
+    }
+    WaitFor("the click on \"" + label_ + "\" to work");
+    return false;
+}
+
+PauseStep::PauseStep(std::string what, float seconds)
+    : BotStep(std::move(what), seconds + 1.0f), seconds_(seconds) {}
+
+bool PauseStep::Update(BotContext& bot, bool first) {
+    if (first) waited_ = 0.0f;
+    WaitFor("the time to pass");
+    return (waited_ += bot.seconds) >= seconds_;
+}
+
+}  // namespace ng

@@ -1,0 +1,162 @@
+#pragma once
+// One thing the bot does, as a player would put it ("walk to the shelf", "take the cup"), with
+// how long a player would keep trying before calling it stuck. A step is driven once a frame
+// until it says it is done; while it waits it says what for, so a report names the snag.
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "autoplay/BotMotion.h"
+#include "autoplay/BotSenses.h"
+#include "engine/input/Key.h"
+
+namespace ng {
+
+class ScriptedInput;
+
+// What every step has at hand: its eyes, the controls and the bot's two motions.
+struct BotContext {
+    BotSenses& senses;
+    ScriptedInput& input;
+    BotAim& aim;
+    BotWalker& walker;
+    float seconds = 0.0f;  // the last frame's length
+    std::string& picture;  // set to have the frame about to run saved to the gallery
+};
+
+class BotStep {
+  public:
+    BotStep(std::string what, float patienceSeconds) : what_(std::move(what)), patience_(patienceSeconds) {}
+    virtual ~BotStep() = default;
+
+    const std::string& what() const { return what_; }
+    float patience() const { return patience_; }
+    // What the step is waiting for right now, or why it cannot go on.
+    const std::string& waitingFor() const { return waitingFor_; }
+    bool failed() const { return failed_; }
+
+    // One frame of the step; true once it is done. `first` on the step's first frame.
+    virtual bool Update(BotContext& bot, bool first) = 0;
+
+  protected:
+    void WaitFor(std::string what) { waitingFor_ = std::move(what); }
+    // The step cannot go on at all, whatever the patience left.
+    bool Fail(std::string why) {
+        waitingFor_ = std::move(why);
+        failed_ = true;
+        return false;
+    }
+
+  private:
+    std::string what_;
+    float patience_;
+    std::string waitingFor_;
+    bool failed_ = false;
+};
+
+// Walks to the spot nearest a named object (or to a fixed point), within `reach`.
+class WalkStep : public BotStep {
+  public:
+    WalkStep(std::string what, std::string object, float patienceSeconds = 20.0f);
+    WalkStep(std::string what, glm::vec3 point, float patienceSeconds = 20.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    std::string object_;
+    glm::vec3 point_{0.0f};
+};
+
+// Looks at a named object (plus an offset in its own space) or a point, until the crosshair is on
+// it and, when given, the hover text reads `expectedHover`.
+class LookStep : public BotStep {
+  public:
+    LookStep(std::string what, std::string object, std::string expectedHover,
+             glm::vec3 offset = glm::vec3(0.0f));
+    LookStep(std::string what, glm::vec3 point);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    std::string object_;
+    std::string expectedHover_;
+    glm::vec3 offset_{0.0f};
+    glm::vec3 point_{0.0f};
+};
+
+// Taps a key, then waits until what the player sees says it worked.
+class PressStep : public BotStep {
+  public:
+    using Seen = std::function<bool(const BotSenses&)>;
+    PressStep(std::string what, Key key, Seen worked, std::string waitingFor, float patienceSeconds = 5.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    Key key_;
+    Seen worked_;
+    std::string expected_;
+};
+
+// Waits, hands off the controls, until what the player sees changes.
+class WaitStep : public BotStep {
+  public:
+    WaitStep(std::string what, PressStep::Seen until, float patienceSeconds);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    PressStep::Seen until_;
+};
+
+// Listens to a dialog as a player reads it: each line is let finish typing and stand a moment,
+// then a tap moves on, until the dialog box has stayed closed a moment (dialogs may follow one
+// another).
+class ListenStep : public BotStep {
+  public:
+    explicit ListenStep(std::string what, float patienceSeconds = 60.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    std::string lastLine_;
+    float unchanged_ = 0.0f;
+    float closed_ = 0.0f;
+    bool heard_ = false;
+};
+
+// Clicks the shown button with this label, again each second, until the screen shows it worked.
+class ClickStep : public BotStep {
+  public:
+    ClickStep(std::string what, std::string label, PressStep::Seen worked, float patienceSeconds = 10.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    std::string label_;
+    PressStep::Seen worked_;
+    float sinceClick_ = 0.0f;
+    bool clicked_ = false;
+};
+
+// Takes a picture of the coming frame for the gallery (--gallery); nothing else happens.
+class PictureStep : public BotStep {
+  public:
+    explicit PictureStep(std::string name)
+        : BotStep("take a picture: " + name, 1.0f), name_(std::move(name)) {}
+    bool Update(BotContext& bot, bool) override {
+        bot.picture = name_;
+        return true;
+    }
+
+  private:
+    std::string name_;
+};
+
+// Stands still for a while, watching (a thrown thing land, a customer walk up).
+class PauseStep : public BotStep {
+  public:
+    PauseStep(std::string what, float seconds);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    float seconds_;
+    float waited_ = 0.0f;
+};
+
+}  // namespace ng
