@@ -2,6 +2,8 @@
 // every complaint, the closing dialog and leaving.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/DialogIndex.h"
 #include "core/ItemId.h"
 #include "kitchen/Bun.h"
@@ -62,8 +64,13 @@ TEST_F(CustomerAtWindow, WalksToTheWindowTurnsRingsAndFollowsThePlayerWithItsHea
     ASSERT_NE(customer, nullptr);
     EXPECT_FALSE(customer->canInteract);
     EXPECT_EQ(glm::distance(customer->transform().position(), kStart), 0.0f);
-    Step(30);
+    Step(60);
     EXPECT_GT(glm::distance(customer->transform().position(), kStart), 0.5f) << "it walks off";
+    // The walk cycle runs as fast as the agent walks, so the feet keep their place on the ground.
+    const glm::vec3 v = customer->object().GetComponent<NavMeshAgent>()->velocity();
+    EXPECT_NEAR(customer->characterAnimator->speed, std::hypot(v.x, v.z) / customer->walkCycleDistance,
+                1e-4f);
+    EXPECT_GT(customer->characterAnimator->speed, 1.0f);
     EXPECT_FALSE(Raised("ServiceBellSound"));
 
     ASSERT_TRUE(sim.RunUntil([&] { return customer->isFollowingWithTheHead(); }, 10.0f));
