@@ -23,7 +23,8 @@ void AutoplayBot::BeforeFrame(Engine& engine) {
     BotStep& step = *plan_[current_];
     const float seconds = engine.clock().unscaledDeltaTime;
     if (!started_) {
-        Log::Info("Autoplay: " + step.what() + ".");
+        Log::Info("Autoplay: " + step.what() + " (frame " + std::to_string(engine.clock().frameCount + 1) +
+                  ").");
         started_ = true;
         updated_ = false;
         stepSeconds_ = 0.0f;
@@ -32,7 +33,7 @@ void AutoplayBot::BeforeFrame(Engine& engine) {
     }
     // Until the player is in the scene there is nothing to see or steer; the patience still runs.
     if (senses.present()) {
-        BotContext context{senses, input_, aim_, walker_, seconds, picture_};
+        BotContext context{senses, input_, aim_, walker_, seconds, picture_, memory_};
         const bool first = !updated_;
         updated_ = true;
         if (step.Update(context, first)) {
@@ -65,7 +66,7 @@ void AutoplayBot::Report(Engine& engine, const BotSenses& senses) {
 }
 
 std::unique_ptr<AutoPlayer> MakeAutoplayBot(ScriptedInput& input) {
-    return std::make_unique<AutoplayBot>(input, KioskPlan());
+    return std::make_unique<AutoplayBot>(input, GamePlan());
 }
 
 }  // namespace ng

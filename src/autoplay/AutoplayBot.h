@@ -43,9 +43,10 @@ class AutoplayBot : public AutoPlayer {
     bool finished_ = false;
     std::string stuck_;
     std::string picture_;
+    BotMemory memory_;
 };
 
-// The bot for the game's --autoplay flag, playing what the kiosk holds.
+// The bot for the game's --autoplay flag, playing what the kiosk holds (GamePlan).
 std::unique_ptr<AutoPlayer> MakeAutoplayBot(ScriptedInput& input);
 
 }  // namespace ng

@@ -6,11 +6,11 @@ namespace ng {
 namespace {
 
 // Longest names first, so 热狗面包 is not also read as 热狗.
-struct DishName {
+struct DishWord {
     const char* name;
     OrderedDish::Kind kind;
 };
-constexpr DishName kDishes[] = {{"热狗面包", OrderedDish::Kind::HotDogBun},
+constexpr DishWord kDishes[] = {{"热狗面包", OrderedDish::Kind::HotDogBun},
                                 {"热狗", OrderedDish::Kind::HotDog},
                                 {"汉堡", OrderedDish::Kind::Burger},
                                 {"咖啡", OrderedDish::Kind::Coffee}};
@@ -27,6 +27,17 @@ bool Asked(const std::string& text, const std::string& topping) {
 }
 
 }  // namespace
+
+std::string DishName(const OrderedDish& dish) {
+    std::string name;
+    for (const DishWord& d : kDishes)
+        if (d.kind == dish.kind) name = d.name;
+    std::string toppings;
+    for (const auto& [wanted, topping] : {std::pair{dish.cheese, "芝士"}, std::pair{dish.lettuce, "生菜"},
+                                          std::pair{dish.ketchup, "番茄酱"}, std::pair{dish.mustard, "芥末"}})
+        if (wanted) toppings += (toppings.empty() ? "" : "、") + std::string(topping);
+    return toppings.empty() ? name : name + "（" + toppings + "）";
+}
 
 std::string WithoutMarkup(const std::string& line) {
     std::string text;
@@ -50,7 +61,7 @@ std::vector<OrderedDish> ReadOrder(const std::vector<std::string>& lines) {
         std::string text = WithoutMarkup(shown);
         // Each dish where it is named, in the order named; the toppings of the line go to its buns.
         std::vector<std::pair<std::size_t, OrderedDish>> found;
-        for (const DishName& dish : kDishes)
+        for (const DishWord& dish : kDishes)
             for (std::size_t at = text.find(dish.name); at != std::string::npos;
                  at = text.find(dish.name, at + 1)) {
                 found.push_back({at, OrderedDish{dish.kind}});

@@ -18,6 +18,9 @@ struct OrderedDish {
 // The lines as shown (colour markup is dropped).
 std::vector<OrderedDish> ReadOrder(const std::vector<std::string>& lines);
 
+// How a player would say the dish: "汉堡（芝士、番茄酱）".
+std::string DishName(const OrderedDish& dish);
+
 // The line without its colour markup.
 std::string WithoutMarkup(const std::string& line);
 

@@ -3,6 +3,9 @@
 namespace ng {
 namespace {
 
+// Where the player stands to serve: behind the counter, facing the window.
+constexpr glm::vec3 kInsideTheWindow{0.3f, 1.0f, 1.25f};
+
 bool Holding(const BotSenses& senses) {
     return senses.holding();
 }
@@ -13,6 +16,10 @@ bool HandEmpty(const BotSenses& senses) {
 template <class Step, class... Args>
 void Add(BotPlan& plan, Args&&... args) {
     plan.push_back(std::make_unique<Step>(std::forward<Args>(args)...));
+}
+
+bool DialogShown(const BotSenses& senses) {
+    return senses.dialogShown();
 }
 
 bool MainMenuShown(const BotSenses& senses) {
@@ -37,13 +44,33 @@ void AddNewGame(BotPlan& plan) {
     Add<PictureStep>(plan, "first-night");
 }
 
+BotPlan GamePlan() {
+    BotPlan plan;
+    AddNewGame(plan);
+    Add<WalkStep>(plan, "walk to the phone", "Phone");
+    Add<LookStep>(plan, "look at the phone until it rings", "Phone", "回答", glm::vec3(0.0f), 20.0f);
+    Add<PressStep>(plan, "answer the phone", Key::Q, DialogShown, "the call to begin");
+    Add<PauseStep>(plan, "read the first line", 0.6f);
+    Add<PictureStep>(plan, "phone-call");
+    Add<ListenStep>(plan, "listen to the call");
+    Add<WalkStep>(plan, "go to the serving window", kInsideTheWindow);
+    Add<LookAtCustomerStep>(plan, "wait for the first customer", 60.0f);
+    Add<PictureStep>(plan, "first-customer");
+    Add<PressStep>(plan, "talk to the customer", Key::Q, DialogShown, "the customer to speak");
+    Add<PauseStep>(plan, "read the first line", 0.6f);
+    Add<PictureStep>(plan, "first-order");
+    Add<ListenStep>(plan, "listen to the order");
+    Add<TakeOrderStep>(plan, "take the order");
+    return plan;
+}
+
 BotPlan KioskPlan() {
     BotPlan plan;
     AddNewGame(plan);
     Add<WalkStep>(plan, "walk to the shelves", "Kiosk/Items/ShelfCup2");
     Add<LookStep>(plan, "look at a cup", "Kiosk/Items/ShelfCup2", "杯子");
     Add<PressStep>(plan, "take the cup", Key::Q, Holding, "the cup in hand");
-    Add<WalkStep>(plan, "carry it to the serving window", glm::vec3(0.3f, 1.0f, 1.25f));
+    Add<WalkStep>(plan, "carry it to the serving window", kInsideTheWindow);
     Add<LookStep>(plan, "look out onto the forecourt", glm::vec3(0.3f, 1.8f, 5.0f));
     Add<PressStep>(plan, "throw the cup out of the window", Key::Q, HandEmpty, "the hand to be empty");
     Add<PictureStep>(plan, "throw");

@@ -16,4 +16,8 @@ void AddNewGame(BotPlan& plan);
 // serving window and throw it out onto the forecourt.
 BotPlan KioskPlan();
 
+// The game as far as the kiosk holds it: a new game, the phone call that opens the first night,
+// the first customer's order taken at the window.
+BotPlan GamePlan();
+
 }  // namespace ng

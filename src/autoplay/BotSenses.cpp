@@ -9,6 +9,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "player/PlayerController.h"
+#include "shift/Customer.h"
+#include "shift/CustomersController.h"
 #include "story/DialogController.h"
 #include "ui/UIController.h"
 
@@ -86,6 +88,23 @@ bool BotSenses::FindButton(const std::string& label, glm::vec2& centre) const {
             if (!text || !rect || text->text != label || !button->object().activeInHierarchy()) continue;
             const glm::vec4 r = rect->pixelRect();
             centre = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+            return true;
+        }
+    return false;
+}
+
+bool BotSenses::CustomerAtWindow(glm::vec3& head) const {
+    constexpr float kAtWindow = 0.5f;  // from the spot customers walk to
+    const CustomersController* customers = CustomersController::instance.get();
+    const SceneObject* window = customers ? customers->kioskPos.get() : nullptr;
+    if (!window) return false;
+    for (SceneObject* root : engine_.scene().roots())
+        for (const Customer* customer : root->GetComponentsInChildren<Customer>()) {
+            const glm::vec3 at = customer->transform().position();
+            const glm::vec3 spot = window->transform().position();
+            const SceneObject* headPoint = customer->headRotate.get();
+            if (!headPoint || std::hypot(at.x - spot.x, at.z - spot.z) > kAtWindow) continue;
+            head = headPoint->transform().position();
             return true;
         }
     return false;

@@ -39,6 +39,10 @@ class BotSenses {
     // The middle of the shown button labelled `label`, in window pixels; false when none shows.
     bool FindButton(const std::string& label, glm::vec2& centre) const;
 
+    // A customer standing at the serving window, facing it: where their head is. False when
+    // nobody stands there (walking up, or gone).
+    bool CustomerAtWindow(glm::vec3& head) const;
+
     // The first active object with this name or path; null when there is none.
     SceneObject* Find(const std::string& nameOrPath) const;
 

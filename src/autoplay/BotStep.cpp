@@ -1,5 +1,6 @@
 #include "autoplay/BotStep.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -37,8 +38,9 @@ bool WalkStep::Update(BotContext& bot, bool first) {
     return false;
 }
 
-LookStep::LookStep(std::string what, std::string object, std::string expectedHover, glm::vec3 offset)
-    : BotStep(std::move(what), 3.0f),
+LookStep::LookStep(std::string what, std::string object, std::string expectedHover, glm::vec3 offset,
+                   float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds),
       object_(std::move(object)),
       expectedHover_(std::move(expectedHover)),
       offset_(offset) {}
@@ -58,6 +60,33 @@ bool LookStep::Update(BotContext& bot, bool) {
     if (expectedHover_.empty() || bot.senses.hoverText() == expectedHover_) return true;
     WaitFor("the hover text \"" + expectedHover_ + "\" (it reads \"" + bot.senses.hoverText() + "\")");
     return false;
+}
+
+LookAtCustomerStep::LookAtCustomerStep(std::string what, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds) {}
+
+bool LookAtCustomerStep::Update(BotContext& bot, bool) {
+    glm::vec3 head;
+    if (!bot.senses.CustomerAtWindow(head)) {
+        bot.aim.Stop(bot.input);
+        WaitFor("a customer at the window");
+        return false;
+    }
+    if (!bot.aim.AtPoint(bot.senses, bot.input, head)) {
+        WaitFor("the view to come round to the customer");
+        return false;
+    }
+    WaitFor("the hover text \"交谈\" (it reads \"" + bot.senses.hoverText() + "\")");
+    return bot.senses.hoverText() == "交谈";
+}
+
+bool TakeOrderStep::Update(BotContext& bot, bool) {
+    bot.memory.order = ReadOrder(bot.memory.lastDialog);
+    if (bot.memory.order.empty()) return Fail("no dish in what the customer said");
+    std::string said;
+    for (const OrderedDish& dish : bot.memory.order) said += (said.empty() ? "" : ", ") + DishName(dish);
+    Log::Info("Autoplay: the order is " + said + ".");
+    return true;
 }
 
 PressStep::PressStep(std::string what, Key key, Seen worked, std::string waitingFor, float patienceSeconds)
@@ -97,6 +126,7 @@ bool ListenStep::Update(BotContext& bot, bool first) {
         lastLine_.clear();
         unchanged_ = closed_ = 0.0f;
         heard_ = false;
+        bot.memory.lastDialog.clear();
         WaitFor("the dialog box to open");
     }
     if (!bot.senses.dialogShown()) {
@@ -111,6 +141,8 @@ bool ListenStep::Update(BotContext& bot, bool first) {
         lastLine_ = line;
         unchanged_ = 0.0f;
     } else if ((unchanged_ += bot.seconds) >= kReadLineSeconds) {
+        std::vector<std::string>& heard = bot.memory.lastDialog;
+        if (heard.empty() || heard.back() != WithoutMarkup(line)) heard.push_back(WithoutMarkup(line));
         bot.input.Click(kScreenMiddle);
         unchanged_ = -kReadLineSeconds;  // the tap lands next frame; give it time to change the line
     }

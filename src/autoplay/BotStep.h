@@ -4,10 +4,12 @@
 // until it says it is done; while it waits it says what for, so a report names the snag.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "autoplay/BotMotion.h"
+#include "autoplay/BotOrder.h"
 #include "autoplay/BotSenses.h"
 #include "engine/input/Key.h"
 
@@ -15,7 +17,14 @@ namespace ng {
 
 class ScriptedInput;
 
-// What every step has at hand: its eyes, the controls and the bot's two motions.
+// What the bot remembers between steps: the lines of the last dialog it listened to, and the
+// order it took from them.
+struct BotMemory {
+    std::vector<std::string> lastDialog;
+    std::vector<OrderedDish> order;
+};
+
+// What every step has at hand: its eyes, the controls, the bot's two motions and its memory.
 struct BotContext {
     BotSenses& senses;
     ScriptedInput& input;
@@ -23,6 +32,7 @@ struct BotContext {
     BotWalker& walker;
     float seconds = 0.0f;  // the last frame's length
     std::string& picture;  // set to have the frame about to run saved to the gallery
+    BotMemory& memory;
 };
 
 class BotStep {
@@ -72,7 +82,7 @@ class WalkStep : public BotStep {
 class LookStep : public BotStep {
   public:
     LookStep(std::string what, std::string object, std::string expectedHover,
-             glm::vec3 offset = glm::vec3(0.0f));
+             glm::vec3 offset = glm::vec3(0.0f), float patienceSeconds = 3.0f);
     LookStep(std::string what, glm::vec3 point);
     bool Update(BotContext& bot, bool first) override;
 
@@ -81,6 +91,21 @@ class LookStep : public BotStep {
     std::string expectedHover_;
     glm::vec3 offset_{0.0f};
     glm::vec3 point_{0.0f};
+};
+
+// Waits for a customer to stand at the window and looks at their face until the hover text
+// offers to talk.
+class LookAtCustomerStep : public BotStep {
+  public:
+    LookAtCustomerStep(std::string what, float patienceSeconds);
+    bool Update(BotContext& bot, bool first) override;
+};
+
+// Reads the order out of the dialog just heard, and says it in the log.
+class TakeOrderStep : public BotStep {
+  public:
+    explicit TakeOrderStep(std::string what) : BotStep(std::move(what), 1.0f) {}
+    bool Update(BotContext& bot, bool first) override;
 };
 
 // Taps a key, then waits until what the player sees says it worked.

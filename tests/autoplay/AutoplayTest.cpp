@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -81,6 +82,21 @@ TEST(Autoplay, ThrowsACupOutOfTheWindowAndTheRecordingPlaysBackToTheSameEnd) {
     EXPECT_GE(diverged, throwFrame);
     EXPECT_GT(diverged, 0);
     EXPECT_LT(cup.z, 2.05f) << "the cup stayed in the hand";
+}
+
+// The first night as far as the kiosk holds it: the menu, the phone call, the first customer's
+// order heard at the window, as the story has 老周 say it.
+TEST(Autoplay, AnswersThePhoneAndTakesTheFirstOrder) {
+    test::LogRecorder log;
+    const Played played = PlayKiosk(GamePlan());
+    ASSERT_EQ(played.status, 0) << played.report;
+    auto said = [&](const std::string& text) {
+        return std::any_of(log.lines.begin(), log.lines.end(),
+                           [&](const LogMessage& m) { return m.text.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("Reaction with id = PhoneAnswer invoked!"));
+    EXPECT_TRUE(said("Reaction with id = dialog0 invoked!")) << "the call was heard to its end";
+    EXPECT_TRUE(said("Autoplay: the order is 热狗.")) << "老周 wants a plain hot dog on the first night";
 }
 
 TEST(Autoplay, SaysWhereItGotStuck) {

@@ -279,8 +279,8 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
                 // Screenshots run as fast as they can; everything else honours the target rate.
                 seconds = limiter.Wait(screenshot ? -1 : engine.targetFrameRate);
             }
-            figures.BeginFrame();
             if (bot) bot->BeforeFrame(engine);
+            figures.BeginFrame();  // the game's frame, not the bot's planning
             engine.RunFrame(seconds);
             figures.EndFrame(engine.clock().deltaTime);
 

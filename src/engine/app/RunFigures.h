@@ -10,7 +10,7 @@ namespace ng {
 class RunFigures {
   public:
     RunFigures();
-    // Around each frame: the main thread's CPU time it took, and the game seconds it played.
+    // Around each engine frame: the main thread's CPU time it took, and the game seconds played.
     void BeginFrame();
     void EndFrame(float gameSeconds);
 
