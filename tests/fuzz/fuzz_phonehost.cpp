@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RegisterAllTypes(*r);
         return r;
     }();
-    static Engine engine(*registry);
+    // Never destroyed: the engine would outlive the services its scene's components unregister
+    // from when the process exits.
+    static Engine& engine = *new Engine(*registry);
     static PhoneHost& host = []() -> PhoneHost& {
         EngineSetup setup;
         setup.preferencesPath.clear();
