@@ -100,7 +100,7 @@ void GrabObject::OnPhysicsTick() {
     if (equipped && grabObjTransform) {
         const Transform& anchor = grabObjTransform->transform();
         const glm::vec3 target =
-            HeldTarget(anchor.position() + anchor.right() * dragOffset.x + anchor.up() * dragOffset.y);
+            anchor.position() + anchor.right() * dragOffset.x + anchor.up() * dragOffset.y;
         body->SetVelocity((target - transform().position()) * kFollowGain * Time::fixedDeltaTime());
     } else if (!equipped) {
         ReturnIfLost(*body);
@@ -139,21 +139,11 @@ void GrabObject::KeepInFrontOfWalls() {
     const float distance = glm::length(toItem);
     if (distance <= 1e-4f) return;
     const glm::vec3 direction = toItem / distance;
+    // Pressed against a surface, the centre may sink a little way into it; past that, it went through.
     const auto wall = FixedColliderAhead(*eye, direction, distance);
-    if (!wall) return;
+    if (!wall || distance - *wall < kThroughDepth) return;
     transform().SetPosition(*eye + direction * std::max(0.0f, *wall - kWallClearance));
     if (RigidBody* body = myRb.get()) body->SetVelocity(glm::vec3(0.0f));
-}
-
-glm::vec3 GrabObject::HeldTarget(const glm::vec3& anchorTarget) const {
-    const auto eye = PlayerEye();
-    if (!eye) return anchorTarget;
-    const glm::vec3 toTarget = anchorTarget - *eye;
-    const float distance = glm::length(toTarget);
-    if (distance <= 1e-4f) return anchorTarget;
-    const glm::vec3 direction = toTarget / distance;
-    const auto wall = FixedColliderAhead(*eye, direction, distance + kWallClearance);
-    return wall ? *eye + direction * std::max(0.0f, *wall - kWallClearance) : anchorTarget;
 }
 
 void GrabObject::ReturnIfLost(RigidBody& body) {

@@ -29,7 +29,9 @@ class GrabObject : public Interactable {
     static constexpr float kRotateToPlaceSeconds = 0.25f;
     static constexpr float kMoveToPlaceSeconds = 0.15f;
     static constexpr float kBreakSoundLifetime = 2.0f;
-    // A held item keeps this far (from its centre) in front of walls and fixed furniture.
+    // A held item whose centre is this far past the first wall or fixed furniture on the line
+    // from the eye went through it, and comes back to this far in front of it.
+    static constexpr float kThroughDepth = 0.05f;
     static constexpr float kWallClearance = 0.12f;
     // Beyond these a loose item has left the playable space: below the floor, past the grounds.
     static constexpr float kLostBelowHeight = -5.0f;
@@ -81,8 +83,6 @@ class GrabObject : public Interactable {
     // turn beside one carries the item past it. After the frame's moves it goes back to the
     // near side of the first wall on the line from the eye.
     void KeepInFrontOfWalls();
-    // Where the pull to the hand aims: the anchor, or short of the wall in front of it.
-    glm::vec3 HeldTarget(const glm::vec3& anchorTarget) const;
     // Loose: an item that has left the playable space comes back to where it was last taken
     // or put, so that an order can always be finished.
     void ReturnIfLost(RigidBody& body);

@@ -139,9 +139,10 @@ TEST_F(FirstPlayable, ShelfMugToTheFloorThenACabinetAndUnderTheCounter) {
 TEST_F(FirstPlayable, HeldAndThrownItemsStayInsideTheWalls) {
     GrabObject* cup = Find<GrabObject>("Kiosk/Items/CounterCup");
     ASSERT_NE(cup, nullptr);
+    // Pressed against a wall, the cup may sink into it a little; it must never reach its far face.
     const auto inside = [&] {
         const glm::vec3 p = cup->transform().position();
-        return p.x > -2.5f && p.x < 2.5f && p.z > -2.0f && p.z < 2.0f && p.y > 0.0f;
+        return p.x > -2.6f && p.x < 2.6f && p.z > -2.1f && p.z < 2.1f && p.y > 0.0f;
     };
     struct Wall {
         const char* name;
@@ -166,6 +167,8 @@ TEST_F(FirstPlayable, HeldAndThrownItemsStayInsideTheWalls) {
             sim.Step();
             ASSERT_TRUE(inside()) << "thrown at the " << wall.name << " wall, frame " << frame;
         }
+        const glm::vec3 landed = cup->transform().position();
+        EXPECT_TRUE(std::abs(landed.x) < 2.5f && std::abs(landed.z) < 2.0f) << "came to rest in the room";
     }
 }
 
