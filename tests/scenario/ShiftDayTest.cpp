@@ -86,16 +86,14 @@ class ShiftDay : private WithPictureWindow, public KioskScenario {
         sim.input().Tap(Key::Q);
         sim.Step(3);
     }
-    glm::vec3 Chest(const Customer& customer) const {
-        return customer.transform().position() + glm::vec3(0, 1.3f, 0);
-    }
-    // From the serving place, throws the item in hand at the customer's chest.
+    // From the serving place, throws the item in hand at the customer's face: aimed lower, a
+    // filled cup flies from the hand into the boxes along the counter's front and breaks.
     void ThrowHeldAt(const Customer& customer) {
         Ref<GrabObject> item = Held();
         ASSERT_TRUE(item) << "something in hand";
         const std::string name = item->object().name();
         ASSERT_TRUE(WalkTo(kAtTheWindow.x, kAtTheWindow.y));
-        LookAt(Chest(customer));
+        LookAt(customer.headRotate->transform().position());
         PressQ();
         EXPECT_TRUE(sim.RunUntil([&] { return !item; }, 2.0f)) << name << " taken by the customer";
     }
@@ -218,7 +216,7 @@ TEST_F(ShiftDay, TwoCustomersServedThenTheClockEndsTheDay) {
             return walking && walking->transform().position().x < 2.6f;
         },
         30.0f));
-    LookAt(Chest(*walking) + glm::vec3(0, -0.3f, 0));
+    LookAt(walking->transform().position() + glm::vec3(0, 1.0f, 0));
     PictureFor("walk.png");
 
     Customer* first = WaitAtWindow();
