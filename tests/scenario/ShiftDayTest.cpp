@@ -93,7 +93,11 @@ class ShiftDay : private WithPictureWindow, public KioskScenario {
         ASSERT_TRUE(item) << "something in hand";
         const std::string name = item->object().name();
         ASSERT_TRUE(WalkTo(kAtTheWindow.x, kAtTheWindow.y));
-        LookAt(customer.headRotate->transform().position());
+        // The item leaves the hand, below and right of the eye, along the view: the view is
+        // turned so that this line runs through the face, not past it.
+        const glm::vec3 face = customer.headRotate->transform().position();
+        for (int i = 0; i < 3; ++i)
+            LookAt(face + camera->transform().position() - player->grabHolder->transform().position());
         PressQ();
         EXPECT_TRUE(sim.RunUntil([&] { return !item; }, 2.0f)) << name << " taken by the customer";
     }
