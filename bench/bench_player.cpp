@@ -5,7 +5,12 @@
 //                      Budget: 20 us per frame.
 //   StartUp            process start to the first drawn frame of the kiosk, offscreen, against a
 //                      bare SDL window with a GL context that clears one frame (bench_bare_window),
-//                      both launched here as processes in turn. Budget: 300 ms and ratio <= 3.
+//                      both launched here as processes in turn. The first frame is the main menu
+//                      over the kiosk, every label and button of it laid out and drawn (under the
+//                      black its fade-in starts from). Budget: 300 ms and ratio <= 2.5.
+//   MainMenuFrame      one frame of the main menu's own work beside the renderer: the screens'
+//                      and the console's ticks, and the interface's layout and draw list with the
+//                      fade screen's opacity changing every frame. Budget: 0.5 ms.
 //   MinuteOfKioskTime  one minute of game time headless at 60 frames a second: the player walks
 //                      while the 20 loose items, lifted and tipped, fall and settle. Budget: 1 s.
 //   PeakMemory         peak resident memory of the windowed game (offscreen) over 300 frames of
@@ -29,6 +34,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "console/Console.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
@@ -38,9 +44,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/InterfaceModule.h"
+#include "engine/ui/PanelGroup.h"
+#include "engine/ui/UiDraw.h"
 #include "player/GrabObject.h"
 #include "player/Interactable.h"
 #include "player/PlayerController.h"
+#include "ui/UIController.h"
 
 extern char** environ;
 
@@ -120,6 +130,29 @@ void PlayerDriver(benchmark::State& state) {
     state.counters["hover_share"] = benchmark::Counter(hovered, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PlayerDriver)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void MainMenuFrame(benchmark::State& state) {
+    Kiosk kiosk;
+    kiosk.Step(30);  // the menu has faded in
+    UIController& ui = *UIController::instance;
+    Console& console = *Console::instance;
+    InterfaceModule& interface = *kiosk.engine->Find<InterfaceModule>();
+    UiDrawList drawList;
+    std::size_t commands = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        kiosk.Step();
+        const auto start = Clock::now();
+        ui.fadeScreen->alpha = float(frame++ % 20) / 20.0f;
+        ui.OnFrame();
+        console.OnFrame();
+        interface.BuildDrawList(drawList);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        commands = drawList.commands.size();
+    }
+    state.counters["draw_commands"] = double(commands);
+}
+BENCHMARK(MainMenuFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 std::filesystem::path Sibling(const std::string& program) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;

@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "audio/AudioControlTypes.h"
+#include "console/ConsoleTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes(TypeRegistry& registry) {
     RegisterUiTypes(registry);
     RegisterScareTypes(registry);
     RegisterPostfxTypes(registry);
+    RegisterConsoleTypes(registry);
 }
 
 }  // namespace ng

@@ -10,6 +10,8 @@
 #include "engine/content/ContentValue.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +37,9 @@ struct Fnv {
 };
 
 void DigestTree(const Transform& t, Fnv& fnv) {
+    // A screen-space interface has no place in the world, and the console's lines in it follow
+    // the log, which differs between a run and its replay.
+    if (t.object().GetComponent<Canvas>()) return;
     const glm::vec3 p = t.position();
     const glm::quat q = t.rotation();
     for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) fnv.Add(f);

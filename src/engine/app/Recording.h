@@ -36,7 +36,7 @@ struct RecordedFrame {
 // A fingerprint of every file in the content folder (their paths and bytes), in hex.
 std::string ContentVersion();
 // A fingerprint of where everything in the scene is: each object's world position and rotation,
-// in hierarchy order.
+// in hierarchy order, leaving out the screen-space interfaces (canvases and what they hold).
 std::uint64_t SceneDigest(const Scene& scene);
 
 class RecordingWriter {
