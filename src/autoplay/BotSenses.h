@@ -42,6 +42,9 @@ class BotSenses {
     // A customer standing at the serving window, facing it: where their head is. False when
     // nobody stands there (walking up, or gone).
     bool CustomerAtWindow(glm::vec3& head) const;
+    // How far the nearest customer stands from the window spot; a negative value when there is
+    // no customer at all.
+    float NearestCustomerDistance() const;
 
     // The first active object with this name or path; null when there is none.
     SceneObject* Find(const std::string& nameOrPath) const;

@@ -1,5 +1,7 @@
 #include "autoplay/BotStep.h"
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
@@ -69,7 +71,10 @@ bool LookAtCustomerStep::Update(BotContext& bot, bool) {
     glm::vec3 head;
     if (!bot.senses.CustomerAtWindow(head)) {
         bot.aim.Stop(bot.input);
-        WaitFor("a customer at the window");
+        const float nearest = bot.senses.NearestCustomerDistance();
+        char where[64];
+        std::snprintf(where, sizeof where, " (the nearest stands %.1f m from it)", nearest);
+        WaitFor("a customer at the window" + std::string(nearest < 0.0f ? " (there is none)" : where));
         return false;
     }
     if (!bot.aim.AtPoint(bot.senses, bot.input, head)) {

@@ -59,6 +59,7 @@ struct Findings {
     std::vector<std::pair<std::string, Place>> expected;  // and why, in the place
     std::map<std::string, CustomerTemplate> customers;
     std::vector<Visit> visits;
+    bool haveShift = false;
     std::vector<std::pair<int, Place>> orderedItems;
     bool haveCookbook = false;
     Place cookbookAt;
@@ -156,6 +157,7 @@ void VisitCustomer(const ContentValue& c, const Place& at, Findings& f) {
 }
 
 void VisitCustomersController(const ContentValue& c, const Place& at, Findings& f) {
+    f.haveShift = true;
     f.expected.push_back({ReactionId::Clock, at});
     f.expected.push_back({ReactionId::EndGame, at});
     const ContentValue* days = c.Find("days");
@@ -303,6 +305,9 @@ std::vector<std::string> CheckContentContract(const std::vector<ContentDocument>
             f.errors.push_back(v.at.Error(v.customer + " comes on day " + day + ", but " + c.at.path +
                                           " gives no order for that day (dayOrders)"));
     }
+    if (!f.haveShift && !f.customers.empty())
+        f.errors.push_back(f.customers.begin()->second.at.Error(
+            "customers are written, but no CustomersController brings them on any night"));
     if (f.haveCookbook)
         for (const auto& [id, at] : f.orderedItems) {
             const Dish* dish = std::find_if(std::begin(kDishes), std::end(kDishes),

@@ -139,6 +139,10 @@ TEST(ContentContract, EachBreakIsReportedWhereItIsMade) {
         {"an order with no recipe", with([](Content& c) { c.night = Replaced(c.night, ">热狗<", ">汉堡<"); }),
          "templates/Trucker.json:" + std::to_string(LineOf(trucker, "\"objectID\": 3")) +
              ": customers order 热狗 (item 3), and the cookbook (scenes/night.json:"},
+        {"customers with no shift to bring them",
+         with([](Content& c) { c.night = Replaced(c.night, "\"CustomersController\"", "\"Shelf\""); }),
+         "templates/Trucker.json:1: customers are written, but no CustomersController brings them on any "
+         "night"},
         {"two nights", with([](Content& c) {
              c.night = Replaced(c.night, ",\n      { \"customerTemplates\": [\"Trucker\"] }]", "]");
          }),
