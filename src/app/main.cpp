@@ -1,4 +1,4 @@
-// nightgrill: the game. Flags are described in engine/app/App.h.
+// nightgrill: the game. Flags are described in engine/app/App.h (and by --help).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,8 +12,12 @@ int main(int argc, char** argv) {
     ng::AppOptions options;
     std::string error;
     if (!ng::ParseAppOptions(args, options, error)) {
-        std::fprintf(stderr, "nightgrill: %s\n", error.c_str());
+        std::fprintf(stderr, "nightgrill: %s\n%s", error.c_str(), ng::AppUsage());
         return 2;
+    }
+    if (options.help) {
+        std::fputs(ng::AppUsage(), stdout);
+        return 0;
     }
     return ng::RunApp(options, ng::RegisterAllTypes, ng::MakeAutoplayBot);
 }

@@ -51,7 +51,6 @@ Sequence CabinetDoor::turnTo(glm::vec3 target, float seconds) {
 
 Sequence CabinetDoor::swingDoor() {
     auto* meshCollider = dynamic_cast<MeshCollider*>(doorCollider.get());
-    const bool wasConvexBefore = meshCollider && meshCollider->convex();
 
     if (locked) {
         interactableName = kLockedText;
@@ -68,6 +67,8 @@ Sequence CabinetDoor::swingDoor() {
         interactableName = doorOpened ? kCloseText : kOpenText;
         // Passable while it swings, so it cannot shove the player around.
         if (Collider* collider = doorCollider.get()) {
+            if (!colliderHeld) convexBeforeHold = meshCollider && meshCollider->convex();
+            colliderHeld = true;
             if (meshCollider) meshCollider->SetConvex(true);
             collider->SetTrigger(true);
         }
@@ -85,13 +86,14 @@ Sequence CabinetDoor::swingDoor() {
     while (const PlayerController* player = PlayerController::instance.get()) {
         const float distance = glm::distance(transform().position(), player->transform().position());
         if (distance >= getOutValue) break;
-        Log::Info(std::to_string(distance), &object());
+        Log::Debug(std::to_string(distance), &object());
         co_await NextFrame();
     }
-    if (Collider* collider = doorCollider.get()) {
+    if (Collider* collider = doorCollider.get(); collider && colliderHeld) {
         collider->SetTrigger(false);
-        if (meshCollider && !wasConvexBefore) meshCollider->SetConvex(false);
+        if (meshCollider && !convexBeforeHold) meshCollider->SetConvex(false);
     }
+    colliderHeld = false;
 }
 
 Sequence CabinetDoor::openLittle() {

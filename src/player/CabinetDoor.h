@@ -64,6 +64,11 @@ class CabinetDoor : public Interactable {
     glm::vec3 endRot{0.0f};
     bool doorOpened = false;
     Ref<Collider> doorCollider;
+    // A swing holds the collider passable (a trigger, and convex if it is a mesh) until the
+    // player is out of the way. A press mid-swing starts the next swing while the collider is
+    // still held, so the convexity to give back is the one noted when the hold began.
+    bool colliderHeld = false;
+    bool convexBeforeHold = false;
 };
 
 template <>

@@ -197,7 +197,8 @@ void GrabObject::PlayBreakSound() {
     if (!sound) return;
     sound->transform().SetParent(nullptr, true);
     sound->PlayAudioOnThisObject();
-    object().scene().Destroy(sound, kBreakSoundLifetime);
+    // Its whole object goes, not only the component: detached, nothing else would remove it.
+    object().scene().Destroy(&sound->object(), kBreakSoundLifetime);
 }
 
 void GrabObject::Cut() {

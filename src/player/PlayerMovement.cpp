@@ -87,8 +87,7 @@ void PlayerController::HandleCameraRotation(float yClampMin, float yClampMax, fl
 
     Camera* camera = mainCamera.get();
     if (camera) {
-        // Positive mouseY looks up; positive pitch looks down. The limit applies to the pitch of
-        // the frame's start, so one frame's turn may pass it; the next frame pulls it back.
+        // Positive mouseY looks up; positive pitch looks down.
         float pitch = ConvertAngle(camera->transform().localEulerAngles().x);
         if (pitch > kPitchLimit) {
             if (mouseY < 0.0f) mouseY = 0.0f;
@@ -98,6 +97,9 @@ void PlayerController::HandleCameraRotation(float yClampMin, float yClampMax, fl
             pitch = -kPitchLimit;
         }
         ClampXAxisRotationToValue(pitch);
+        // The turn below starts from `pitch` and ends at pitch - mouseY: held within the limit
+        // too, a flick of any size cannot carry the view over the top.
+        mouseY = std::clamp(mouseY, pitch - kPitchLimit, pitch + kPitchLimit);
     }
 
     recoil = {0.0f, 0.0f, horizontal * kStrafeTilt};

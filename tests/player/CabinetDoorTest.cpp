@@ -2,6 +2,7 @@
 
 #include "KioskFixture.h"
 #include "engine/core/Angles.h"
+#include "engine/physics/MeshCollider.h"
 #include "player/CabinetDoor.h"
 
 namespace ng::test {
@@ -10,10 +11,18 @@ namespace {
 struct PlayerCabinetDoor : KioskFixture {
     AudioSource* creak = nullptr;
 
+    // A box door, or a flat mesh panel (not convex) of the same size.
     CabinetDoor* Door(const glm::vec3& position, CabinetDoor::Coordinate axis = CabinetDoor::Coordinate::Y,
-                      float openPos = 90.0f) {
+                      float openPos = 90.0f, bool meshPanel = false) {
         SceneObject* o = Object("Door", position);
-        o->AddComponent<BoxCollider>()->SetSize({0.6f, 0.8f, 0.05f});
+        if (meshPanel) {
+            auto panel = std::make_shared<MeshData>();
+            panel->positions = {{-0.3f, -0.4f, 0}, {0.3f, -0.4f, 0}, {0.3f, 0.4f, 0}, {-0.3f, 0.4f, 0}};
+            panel->indices = {0, 1, 2, 0, 2, 3};
+            o->AddComponent<MeshCollider>()->SetMesh(panel);
+        } else {
+            o->AddComponent<BoxCollider>()->SetSize({0.6f, 0.8f, 0.05f});
+        }
         SceneObject* sound = Object("Creak", {0, 0, 0}, &o->transform());
         creak = sound->AddComponent<AudioSource>();
         creak->clip = Clip("creak");
@@ -122,13 +131,29 @@ TEST_F(PlayerCabinetDoor, ALockedDoorRattlesUntilTheStoryUnlocksItALittle) {
     EXPECT_NEAR(Angle(*door), 0.0f, 1e-3f);
 }
 
+TEST_F(PlayerCabinetDoor, AMeshDoorPressedMidSwingEndsWithTheConvexityItHadBeforeTheFirstSwing) {
+    CabinetDoor* door = Door({0, 1, 4}, CabinetDoor::Coordinate::Y, 90.0f, true);
+    auto* panel = door->object().GetComponent<MeshCollider>();
+    door->Press();
+    EXPECT_TRUE(panel->convex()) << "passable while it swings";
+    Seconds(0.15f);
+    door->Press();  // back again, mid-swing
+    Seconds(1.0f);
+    EXPECT_FALSE(panel->isTrigger());
+    EXPECT_FALSE(panel->convex());
+}
+
 TEST_F(PlayerCabinetDoor, ItStaysPassableUntilThePlayerHasSteppedOutOfItsWay) {
     CabinetDoor* door = Door({0, 1.1f, 0.6f});  // 0.6 from the player's origin
     door->Press();
     Seconds(0.6f);
     EXPECT_NEAR(Angle(*door), 90.0f, 1e-3f);
     EXPECT_TRUE(Passable(*door));
-    EXPECT_TRUE(sim.LogContains("0.6"));  // the distance is logged while it waits
+    EXPECT_TRUE(sim.LogContains("0.6"));  // the distance is logged while it waits, every frame:
+    for (const LogMessage& line : sim.log()) {
+        if (line.context != "Door") continue;
+        EXPECT_EQ(line.level, LogLevel::Debug) << "echoed only with --verbose";
+    }
 
     // Backing away: passable in every frame that ends within reach, solid in the first that does not.
     sim.input().SetAxis("Vertical", -0.5f);

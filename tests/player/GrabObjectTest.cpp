@@ -137,6 +137,7 @@ TEST_F(PlayerGrabObject, AHardLandingBreaksABreakableItemAndLeavesItsShardsAndSo
     Step();
     auto* shards = cup->breakParticle.get();
     AudioSource* crash = cup->breakSound->object().GetComponent<AudioSource>();
+    Ref<SceneObject> crashObject(&crash->object());
     Ref<SceneObject> cupObject(&cup->object());
     Fall();
     EXPECT_FALSE(cupObject);
@@ -149,7 +150,7 @@ TEST_F(PlayerGrabObject, AHardLandingBreaksABreakableItemAndLeavesItsShardsAndSo
     EXPECT_EQ(crash->transform().parent(), nullptr);
     EXPECT_TRUE(OneShots(scene, thudClip).empty());  // neither a break nor the customer makes a thud
     Seconds(2.1f);
-    EXPECT_EQ(crash->object().GetComponent<AudioObject>(), nullptr);  // the sound component goes
+    EXPECT_FALSE(crashObject) << "the detached sound leaves nothing behind";
 }
 
 TEST_F(PlayerGrabObject, LandingsMakeADropSoundByTheirSpeedExceptOnTriggerObjects) {

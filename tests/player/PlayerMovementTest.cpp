@@ -59,13 +59,31 @@ TEST_F(PlayerMovement, LookingDownStopsAtTheLimitAndLookingUpWorksAtOnce) {
         Step();
         deepest = std::max(deepest, Pitch());
     }
-    EXPECT_LE(deepest, PlayerController::kPitchLimit + 3.0f + 1e-3f);  // one frame's turn past the limit
+    EXPECT_LE(deepest, PlayerController::kPitchLimit + 1e-3f);
     sim.input().SetAxis("Mouse Y", 0);
     Step(2);
     EXPECT_NEAR(Pitch(), PlayerController::kPitchLimit, 1e-3f);
     sim.input().SetAxis("Mouse Y", 0.1f);
     Step();
     EXPECT_NEAR(Pitch(), PlayerController::kPitchLimit - 3.0f, 1e-3f);
+}
+
+TEST_F(PlayerMovement, NoFlickCarriesTheViewOverTheTop) {
+    // Mouse Y per frame (times the sensitivity of 30: degrees), from straight up and straight down.
+    const float flicks[] = {7.0f, 40.0f, -7.0f, -40.0f, 1e6f};
+    for (const float flick : flicks) {
+        for (const float startAxis : {3.0f, -3.0f}) {
+            sim.input().SetAxis("Mouse Y", startAxis);  // to the limit first
+            Step(3);
+            sim.input().SetAxis("Mouse Y", flick);
+            Step();
+            sim.input().SetAxis("Mouse Y", 0);
+            EXPECT_LE(std::abs(Pitch()), PlayerController::kPitchLimit + 1e-3f)
+                << flick << " from " << startAxis;
+            const glm::vec3 up = camera->transform().rotation() * glm::vec3(0, 1, 0);
+            EXPECT_GT(up.y, 0.0f) << "the view is upside down after " << flick << " from " << startAxis;
+        }
+    }
 }
 
 TEST_F(PlayerMovement, TheZoomKeyZoomsOnlyWithEmptyHands) {

@@ -90,6 +90,22 @@ void SetPreference(PreferenceStore& store, const std::string& key, float value) 
 
 }  // namespace
 
+const char* AppUsage() {
+    return "usage: nightgrill [flags]\n"
+           "  --headless         no window and no sound\n"
+           "  --scene NAME       start in content/scenes/NAME.json (default: the first of the scene list)\n"
+           "  --frames N         quit after N frames\n"
+           "  --screenshot FILE  draw offscreen and write the last frame as a PNG (after 10 frames\n"
+           "                     unless --frames says otherwise)\n"
+           "  --seed N           seed the random numbers\n"
+           "  --autoplay         let the bot play; headless it plays at full speed\n"
+           "  --gallery DIR      with --autoplay: save a screenshot of each step of the run in DIR\n"
+           "  --record FILE      write the player's input, frame by frame, to FILE\n"
+           "  --replay FILE      play FILE back instead of reading the devices\n"
+           "  --verbose          echo the debug lines of the log too\n"
+           "  --help             print this and exit\n";
+}
+
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
@@ -106,6 +122,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
             out.headless = true;
         } else if (flag == "--autoplay") {
             out.autoplay = true;
+        } else if (flag == "--verbose") {
+            out.verbose = true;
+        } else if (flag == "--help") {
+            out.help = true;
         } else if (flag == "--gallery") {
             if (!value(out.gallery)) return false;
         } else if (flag == "--record") {
@@ -167,6 +187,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
     std::optional<std::uint32_t> seed = replaying ? replayed.seed : options.seed;
     if (!seed && !options.record.empty()) seed = std::random_device{}();
     if (seed) Random::Seed(*seed);
+    Log::SetVerbose(options.verbose);
 
     // The window outlives the engine: the renderer's GPU objects go before the context.
     std::unique_ptr<Window> window;

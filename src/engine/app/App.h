@@ -13,6 +13,8 @@
 //   --record FILE      write the player's input, frame by frame, to FILE (see Recording.h)
 //   --replay FILE      play FILE back instead of reading the devices; stops if the content
 //                      differs from the recording's or the run leaves the recorded one
+//   --verbose          echo the debug lines of the log too
+//   --help             print the flags and exit
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,12 +35,17 @@ struct AppOptions {
     std::string screenshot;
     std::optional<std::uint32_t> seed;
     bool autoplay = false;
+    bool verbose = false;
+    bool help = false;
     std::string gallery;
     std::string record;
     std::string replay;
     int width = 1280;
     int height = 720;
 };
+
+// The flags, one a line, as --help prints them.
+const char* AppUsage();
 
 // False with the reason for an unknown flag or a bad value.
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);

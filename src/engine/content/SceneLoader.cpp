@@ -127,8 +127,14 @@ void InstallContentLoader(Engine& engine) {
     std::vector<std::string> errors;
     std::vector<std::string> scenes = ReadSceneList(errors);
     for (const std::string& e : errors) Log::Error(e);
+    const auto check = [](Scene& scene, const std::string& name) {
+        std::vector<std::string> found;
+        const bool loads = CheckSceneFile(scene, name, found);
+        for (const std::string& e : found) Log::Error(e);
+        return loads;
+    };
     engine.SetSceneLoader([](Scene& scene, const std::string& name) { return LoadSceneFile(scene, name); },
-                          std::move(scenes));
+                          std::move(scenes), check);
 }
 
 }  // namespace ng

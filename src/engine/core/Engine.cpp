@@ -73,8 +73,9 @@ void Engine::RunPhysicsSteps() {
     c.deltaTime = frameDelta;
 }
 
-void Engine::SetSceneLoader(SceneLoader loader, std::vector<std::string> sceneList) {
+void Engine::SetSceneLoader(SceneLoader loader, std::vector<std::string> sceneList, SceneLoader check) {
     loader_ = std::move(loader);
+    check_ = std::move(check);
     sceneList_ = std::move(sceneList);
 }
 
@@ -101,6 +102,11 @@ void Engine::UnloadScene() {
 bool Engine::LoadSceneNow(const std::string& name) {
     if (!loader_) {
         Log::Error("No scene loader is installed.");
+        return false;
+    }
+    if (check_ && !check_(*scene_, name)) {
+        Log::Error("The scene '" + name + "' cannot be loaded" +
+                   (activeScene_.empty() ? "." : "; '" + activeScene_ + "' goes on."));
         return false;
     }
     UnloadScene();

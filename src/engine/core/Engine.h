@@ -54,13 +54,15 @@ class Engine {
     void RunFrame(float realSeconds);
 
     // Scene loading: the loader builds the named scene (or index into the scene list) into the
-    // scene and reports success. Requests take effect at the end of the frame.
+    // scene and reports success. Requests take effect at the end of the frame. The check, when
+    // there is one, tries the scene without keeping anything or running any hook (logging why
+    // it fails), so that a scene that cannot load leaves the running one as it is.
     using SceneLoader = std::function<bool(Scene& scene, const std::string& name)>;
-    void SetSceneLoader(SceneLoader loader, std::vector<std::string> sceneList);
+    void SetSceneLoader(SceneLoader loader, std::vector<std::string> sceneList, SceneLoader check = {});
     void LoadScene(const std::string& name);
     void LoadScene(int index);
     void ReloadScene() { LoadScene(activeScene_); }
-    // Loads at once (start-up and tests); false when the loader refused the scene.
+    // Loads at once (start-up and tests); false when the check or the loader refused the scene.
     bool LoadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
     const std::vector<std::string>& sceneList() const { return sceneList_; }
@@ -83,6 +85,7 @@ class Engine {
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unique_ptr<Scene> scene_;
     SceneLoader loader_;
+    SceneLoader check_;
     std::vector<std::string> sceneList_;
     std::string activeScene_;
     std::string pendingLoad_;

@@ -16,6 +16,7 @@ struct LogState {
     std::vector<Subscriber> subscribers;
     int nextId = 1;
     bool echo = true;
+    bool verbose = false;
 };
 
 LogState& State() {
@@ -25,6 +26,9 @@ LogState& State() {
 
 }  // namespace
 
+void Log::Debug(std::string_view text, const SceneObject* context) {
+    Write(LogLevel::Debug, text, context);
+}
 void Log::Info(std::string_view text, const SceneObject* context) {
     Write(LogLevel::Info, text, context);
 }
@@ -47,10 +51,14 @@ void Log::SetEcho(bool echo) {
     State().echo = echo;
 }
 
+void Log::SetVerbose(bool verbose) {
+    State().verbose = verbose;
+}
+
 void Log::Write(LogLevel level, std::string_view text, const SceneObject* context) {
     LogMessage message{level, std::string(text), context ? context->name() : std::string()};
     LogState& s = State();
-    if (s.echo) {
+    if (s.echo && (level != LogLevel::Debug || s.verbose)) {
         const char* prefix = level == LogLevel::Error ? "error: " : "";
         if (message.context.empty())
             std::fprintf(stderr, "%s%s\n", prefix, message.text.c_str());

@@ -1,6 +1,7 @@
 #pragma once
-// The engine log: plain and error-level lines, echoed to stderr and handed to subscribers
-// (the developer console shows every line). Colour markup such as <color=green> stays in the text.
+// The engine log: debug, plain and error-level lines, handed to subscribers (the developer
+// console shows every line) and echoed to stderr, debug lines only when verbose. Colour markup
+// such as <color=green> stays in the text.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@ namespace ng {
 
 class SceneObject;
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Debug, Info, Error };
 
 struct LogMessage {
     LogLevel level = LogLevel::Info;
@@ -22,6 +23,8 @@ class Log {
   public:
     using Listener = std::function<void(const LogMessage&)>;
 
+    // For lines that may come every frame: subscribers get them, the echo only when verbose.
+    static void Debug(std::string_view text, const SceneObject* context = nullptr);
     static void Info(std::string_view text, const SceneObject* context = nullptr);
     static void Error(std::string_view text, const SceneObject* context = nullptr);
 
@@ -31,6 +34,8 @@ class Log {
 
     // Tests and tools silence the stderr echo; subscribers still see every line.
     static void SetEcho(bool echo);
+    // Echoes debug lines too (the game's --verbose).
+    static void SetVerbose(bool verbose);
 
   private:
     static void Write(LogLevel level, std::string_view text, const SceneObject* context);

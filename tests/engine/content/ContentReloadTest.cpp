@@ -27,7 +27,9 @@ struct ContentReloadTest : ::testing::Test {
     std::unique_ptr<SimHarness> sim;
 
     ContentReloadTest() {
-        content.Write("scenes/list.json", R"({"scenes": ["menu", "night"]})");
+        content.Write("scenes/list.json", R"({"scenes": ["menu", "night", "broken"]})");
+        content.Write("scenes/broken.json",
+                      R"({"objects": [{"name": "Half", "components": [{"type": "Nope"}]}]})");
         content.Write("scenes/menu.json", R"({"objects": [{"name": "Menu"}]})");
         content.Write("scenes/night.json", R"({"objects": [
             {"name": "Keeper", "keep": true, "components": [{"type": "Ticker"}]},
@@ -74,8 +76,29 @@ TEST_F(ContentReloadTest, KeptObjectsSurviveWhileSequencesAndDelayedCallsEndAndT
     EXPECT_TRUE(sim->errors().empty()) << ::testing::PrintToString(sim->errors());
 }
 
+TEST_F(ContentReloadTest, ASceneThatFailsToLoadLeavesTheRunningOneAsItIsAndSaysWhy) {
+    ASSERT_TRUE(sim->LoadScene("night"));
+    sim->Step(3);
+    Ref<SceneObject> kiosk = sim->scene().Find("Kiosk");
+    Ticker* ticker = kiosk->GetComponent<Ticker>();
+    const int ticks = ticker->ticks;
+    sim->ClearLog();
+
+    for (const std::string name : {"broken", "missing"}) {
+        EXPECT_FALSE(sim->engine().LoadSceneNow(name));
+        EXPECT_TRUE(sim->LogContains("'" + name + "' cannot be loaded; 'night' goes on")) << name;
+    }
+    EXPECT_TRUE(sim->LogContains("Nope"));  // the reason, with its place in the file
+    sim->engine().LoadScene("broken");
+    sim->Step(2);
+    EXPECT_EQ(sim->engine().activeScene(), "night");
+    ASSERT_TRUE(kiosk);
+    EXPECT_EQ(sim->scene().Find("Half"), nullptr);
+    EXPECT_GT(ticker->ticks, ticks) << "its sequences still run";
+}
+
 TEST_F(ContentReloadTest, ScenesLoadByListIndexAndKeptObjectsCarryOver) {
-    EXPECT_EQ(sim->engine().sceneList(), (std::vector<std::string>{"menu", "night"}));
+    EXPECT_EQ(sim->engine().sceneList(), (std::vector<std::string>{"menu", "night", "broken"}));
     sim->engine().LoadScene(1);
     sim->Step();
     EXPECT_EQ(sim->engine().activeScene(), "night");

@@ -26,6 +26,12 @@ TEST(RenderApp, FlagsAreReadOrRefused) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.verbose);
+    EXPECT_FALSE(o.help);
+    AppOptions switches;
+    ASSERT_TRUE(ParseAppOptions({"--verbose", "--help"}, switches, error)) << error;
+    EXPECT_TRUE(switches.verbose);
+    EXPECT_TRUE(switches.help);
 
     struct Bad {
         std::vector<std::string> args;
