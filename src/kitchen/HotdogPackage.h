@@ -16,6 +16,7 @@ class HotdogPackage : public GrabObject {
     float explosionForce = 100.0f;
 
   protected:
+    void SecondStart() override;
     void CutVirtual() override;
 };
 

@@ -178,6 +178,7 @@ struct PhysicsWorldImpl {
     void DeliverPending();
     void Deliver(ContactEvent event, const ContactPair& pair);
     ContactPair MakePair(const ContactCandidate& candidate) const;
+    ContactPair KeepPair(ContactPair& known, const ContactCandidate& candidate) const;
 
     // Internals.
     BodyEntry* NearestBody(const Collider& collider) const;

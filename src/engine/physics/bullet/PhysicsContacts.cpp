@@ -113,6 +113,9 @@ void PhysicsWorldImpl::GatherContacts() {
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        // The points of one manifold mostly name the same pair: only the deepest of a run is kept,
+        // so the merge sorts one candidate per resting pair rather than four.
+        std::vector<ContactCandidate>* lastList = nullptr;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             ColliderEntry* a = Resolve(m->getBody0(), p.m_partId0, p.m_index0, p.getPositionWorldOnA());
@@ -132,7 +135,13 @@ void PhysicsWorldImpl::GatherContacts() {
             c.point = ToGlm(p.getPositionWorldOnB());
             // Bullet's normal points from body 1 toward body 0.
             c.normalTowardLow = ToGlm(aLow ? p.m_normalWorldOnB : -p.m_normalWorldOnB);
-            (trigger ? foundTriggers : foundTouches).push_back(c);
+            std::vector<ContactCandidate>& list = trigger ? foundTriggers : foundTouches;
+            if (lastList == &list && list.back().low == c.low && list.back().high == c.high) {
+                if (c.depth > list.back().depth) list.back() = c;
+                continue;
+            }
+            list.push_back(c);
+            lastList = &list;
         }
     }
     Merge(foundTriggers);
@@ -154,6 +163,19 @@ ContactPair PhysicsWorldImpl::MakePair(const ContactCandidate& c) const {
     return pair;
 }
 
+// A pair already known from the last step keeps its handles (no reference counting per resting
+// pair and step); only what the step measured is new.
+ContactPair PhysicsWorldImpl::KeepPair(ContactPair& known, const ContactCandidate& c) const {
+    ContactPair pair = std::move(known);
+    if (pair.lowOwner.get() != OwnerOf(*c.lowEntry)) pair.lowOwner = OwnerOf(*c.lowEntry);
+    if (pair.highOwner.get() != OwnerOf(*c.highEntry)) pair.highOwner = OwnerOf(*c.highEntry);
+    pair.point = c.point;
+    pair.normalTowardLow = c.normalTowardLow;
+    pair.lowVelocity = VelocityOf(*c.lowEntry);
+    pair.highVelocity = VelocityOf(*c.highEntry);
+    return pair;
+}
+
 void PhysicsWorldImpl::DeliverContacts() {
     std::vector<ContactPair> triggersNow;
     triggersNow.reserve(foundTriggers.size());
@@ -165,8 +187,7 @@ void PhysicsWorldImpl::DeliverContacts() {
             events.push_back({ContactEvent::TriggerExit, triggerPairs[old++]});
         const bool known =
             old < triggerPairs.size() && triggerPairs[old].low == c.low && triggerPairs[old].high == c.high;
-        if (known) ++old;
-        triggersNow.push_back(MakePair(c));
+        triggersNow.push_back(known ? KeepPair(triggerPairs[old++], c) : MakePair(c));
         entriesAndStays.push_back(
             {known ? ContactEvent::TriggerStay : ContactEvent::TriggerEntry, triggersNow.back()});
     }
@@ -183,7 +204,7 @@ void PhysicsWorldImpl::DeliverContacts() {
             ++old;
         const bool known =
             old < touchPairs.size() && touchPairs[old].low == c.low && touchPairs[old].high == c.high;
-        touchesNow.push_back(MakePair(c));
+        touchesNow.push_back(known ? KeepPair(touchPairs[old], c) : MakePair(c));
         if (!known) events.push_back({ContactEvent::CollisionEntry, touchesNow.back()});
     }
     touchPairs = std::move(touchesNow);
