@@ -61,6 +61,20 @@ BotPlan GamePlan() {
     Add<PictureStep>(plan, "first-order");
     Add<ListenStep>(plan, "listen to the order");
     Add<TakeOrderStep>(plan, "take the order");
+    // A wrong item first, as a new player might hand one: a cup draws the customer's complaint.
+    Add<WalkStep>(plan, "fetch a cup from the shelves", "ShelfCup2");
+    Add<LookStep>(plan, "look at a cup", "ShelfCup2", "杯子");
+    Add<PressStep>(plan, "take the cup", Key::Q, Holding, "the cup in hand");
+    Add<WalkStep>(plan, "back to the serving window", kInsideTheWindow);
+    Add<LookAtCustomerStep>(plan, "look at the customer", 10.0f, /*untilTalk=*/false);
+    Add<PressStep>(plan, "throw the cup to the customer", Key::Q, DialogShown, "the customer to complain");
+    Add<PauseStep>(plan, "read the complaint", 0.6f);
+    Add<PictureStep>(plan, "complaint");
+    Add<ListenStep>(plan, "listen to the complaint");
+    // The electric box the last night ends at, on the wall by the door.
+    Add<WalkStep>(plan, "walk to the electric box", "ElectricBox");
+    Add<LookStep>(plan, "look at the electric box", "ElectricBox", "打开");
+    Add<PictureStep>(plan, "electric-box");
     return plan;
 }
 

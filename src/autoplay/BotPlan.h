@@ -17,7 +17,8 @@ void AddNewGame(BotPlan& plan);
 BotPlan KioskPlan();
 
 // The game as far as the kiosk holds it: a new game, the phone call that opens the first night,
-// the first customer's order taken at the window.
+// the first customer's order taken at the window, a cup handed instead (the complaint), a look
+// at the electric box. The kitchen's stations are not in the kiosk yet.
 BotPlan GamePlan();
 
 }  // namespace ng

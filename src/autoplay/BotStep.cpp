@@ -64,8 +64,8 @@ bool LookStep::Update(BotContext& bot, bool) {
     return false;
 }
 
-LookAtCustomerStep::LookAtCustomerStep(std::string what, float patienceSeconds)
-    : BotStep(std::move(what), patienceSeconds) {}
+LookAtCustomerStep::LookAtCustomerStep(std::string what, float patienceSeconds, bool untilTalk)
+    : BotStep(std::move(what), patienceSeconds), untilTalk_(untilTalk) {}
 
 bool LookAtCustomerStep::Update(BotContext& bot, bool) {
     glm::vec3 head;
@@ -81,6 +81,7 @@ bool LookAtCustomerStep::Update(BotContext& bot, bool) {
         WaitFor("the view to come round to the customer");
         return false;
     }
+    if (!untilTalk_) return true;
     WaitFor("the hover text \"交谈\" (it reads \"" + bot.senses.hoverText() + "\")");
     return bot.senses.hoverText() == "交谈";
 }

@@ -94,11 +94,14 @@ class LookStep : public BotStep {
 };
 
 // Waits for a customer to stand at the window and looks at their face until the hover text
-// offers to talk.
+// offers to talk; with something in hand (no hover text then), until the view is on them.
 class LookAtCustomerStep : public BotStep {
   public:
-    LookAtCustomerStep(std::string what, float patienceSeconds);
+    LookAtCustomerStep(std::string what, float patienceSeconds, bool untilTalk = true);
     bool Update(BotContext& bot, bool first) override;
+
+  private:
+    bool untilTalk_;
 };
 
 // Reads the order out of the dialog just heard, and says it in the log.

@@ -85,8 +85,8 @@ TEST(Autoplay, ThrowsACupOutOfTheWindowAndTheRecordingPlaysBackToTheSameEnd) {
 }
 
 // The first night as far as the kiosk holds it: the menu, the phone call, the first customer's
-// order heard at the window, as the story has 老周 say it.
-TEST(Autoplay, AnswersThePhoneAndTakesTheFirstOrder) {
+// order heard at the window, as the story has 老周 say it, and a cup thrown to him instead.
+TEST(Autoplay, AnswersThePhoneTakesTheFirstOrderAndHearsTheComplaint) {
     test::LogRecorder log;
     const Played played = PlayKiosk(GamePlan());
     ASSERT_EQ(played.status, 0) << played.report;
@@ -97,6 +97,8 @@ TEST(Autoplay, AnswersThePhoneAndTakesTheFirstOrder) {
     EXPECT_TRUE(said("Reaction with id = PhoneAnswer invoked!"));
     EXPECT_TRUE(said("Reaction with id = dialog0 invoked!")) << "the call was heard to its end";
     EXPECT_TRUE(said("Autoplay: the order is 热狗.")) << "老周 wants a plain hot dog on the first night";
+    EXPECT_TRUE(said("Wrong order!"));
+    EXPECT_TRUE(said("Reaction with id = dialog32 invoked!")) << "the cup is not what he ordered";
 }
 
 TEST(Autoplay, SaysWhereItGotStuck) {
