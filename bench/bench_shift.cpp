@@ -2,7 +2,8 @@
 // a small scene that holds only what is measured, so the time is an upper bound of our code's.
 //   CustomerAndDialog  a customer of the game walking the forecourt between the path's ends over
 //                      the navigation mesh (agent, walk cycle, animator, head look-at at the
-//                      player's camera) while the dialog box types a line. Budget: 50 us a frame.
+//                      player's camera, and the skin deformed as the renderer would ask) while
+//                      the dialog box types a line. Budget: 50 us a frame.
 //   TypingLongLine     a 200-character line with colour markup typed one letter a frame into
 //                      the dialog box (markup, tick sound, the text's layout). Budget: 0.2 ms a frame.
 //
@@ -25,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "player/PlayerController.h"
 #include "shift/Customer.h"
 #include "story/DialogController.h"
@@ -104,6 +106,7 @@ void CustomerAndDialog(benchmark::State& state) {
     Transform* ends[2] = {&world.Find("Start")->transform(), &world.Find("End")->transform()};
     SceneObject* copy = Spawn(*LoadTemplate("Trucker"), ends[0]->position(), glm::quat(1, 0, 0, 0));
     Customer* customer = copy->GetComponent<Customer>();
+    SkinnedMeshRenderer* skin = copy->GetComponent<SkinnedMeshRenderer>();
     int leg = 1;
     customer->UpdateDestination(ends[leg]);
     for (int i = 0; i < 30; ++i) scene.Frame();
@@ -114,8 +117,13 @@ void CustomerAndDialog(benchmark::State& state) {
             customer->UpdateDestination(ends[leg]);
         }
         scene.KeepTyping();
-        state.SetIterationTime(scene.Frame());
+        double seconds = scene.Frame();
+        const auto start = Clock::now();
+        skin->UpdateGeometry();
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
     }
+    state.counters["skin_vertices"] = double(skin->drawData()->positions.size());
 }
 BENCHMARK(CustomerAndDialog)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

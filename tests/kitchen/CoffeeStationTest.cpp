@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "kitchen/CoffeeStation.h"
 #include "kitchen/Cup.h"
+#include "story/ReactionController.h"
 
 namespace ng::test {
 namespace {
@@ -37,6 +38,7 @@ struct CoffeeMachine : KitchenFixture {
         machine->steamParticle = steam;
         for (SceneObject* o : {light, capsule, pour}) o->SetActive(false);
         slot->coffeeStation = machine;
+        Object("Reactions", {0, 0, 0})->AddComponent<ReactionController>();
         Step();
     }
     Cup* MakeCup() {
@@ -84,7 +86,9 @@ TEST_F(CoffeeMachine, BrewsInEitherOrderAndTheLidMakesACoffee) {
         EXPECT_FALSE(cup->canInteract) << "not while it is being filled";
         EXPECT_TRUE(machine->isBrewing());
 
+        sim.ClearLog();
         Seconds(1.7f);  // the capsule has slid in, the stream is on
+        EXPECT_TRUE(sim.LogContains("CoffeeSoundPlay")) << "the machine's sound is the scene's answer";
         EXPECT_TRUE(light->activeSelf());
         EXPECT_FALSE(capsule->activeSelf());
         EXPECT_TRUE(stream->object().activeSelf());

@@ -99,13 +99,15 @@ TEST_F(KitchenKnife, ThePointCutsAPackageInPassingAndTheSausagesFlyOut) {
         Hotdog* sausage = MakeMeat<Hotdog>("Sausage", {0, 0, 0});
         sausage->transform().SetParent(&package->transform(), false);
         sausage->transform().SetLocalPosition({0.05f * float(i), 0, 0});
-        sausage->object().GetComponent<Collider>()->SetEnabled(false);
-        sausage->getMyRb()->SetKinematic(true);
         package->allHotdogs.push_back(sausage);
         sausages.push_back(sausage);
     }
     StaticBox("Wall", {0, 1.5f, 3}, {4, 3, 0.2f});
     Step();
+    for (GrabObject* sausage : sausages) {
+        EXPECT_FALSE(sausage->object().GetComponent<Collider>()->enabled()) << "carried inside until the cut";
+        EXPECT_TRUE(sausage->getMyRb()->isKinematic());
+    }
     Ref<HotdogPackage> alive = package;
     ThrowAt({0.2f, 1.5f, 3});
     ASSERT_TRUE(sim.RunUntil([&] { return !alive || !alive->object().activeSelf(); }, 1.0f));
