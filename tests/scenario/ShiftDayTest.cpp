@@ -2,10 +2,16 @@
 // customer walks up and rings, is pressed and talked to; a wrong item draws its complaint; the
 // ordered burger and coffee are thrown to it; it pays, the coins are taken, it leaves; the second
 // comes 8 to 15 s later and is served; after the last one the clock ends the day and stores it.
+//
+// With NG_SHIFT_PICTURES=<folder> in the environment the run is drawn offscreen and two pictures
+// are written there: walk.png (the first customer on the forecourt, seen through the window) and
+// talk.png (the customer at the window with the dialog box typing its first line).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -15,11 +21,15 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Angles.h"
 #include "engine/core/SceneObject.h"
+#include "engine/geometry/ImageFile.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
+#include "engine/window/Screen.h"
+#include "engine/window/Window.h"
 #include "player/GrabObject.h"
 #include "player/PlayerController.h"
 #include "shift/Clock.h"
@@ -34,15 +44,37 @@
 namespace ng {
 namespace {
 
-class ShiftDay : public ::testing::Test {
+const char* PicturesFolder() {
+    return std::getenv("NG_SHIFT_PICTURES");
+}
+
+// Opened before the scenario's engine, which draws into it, and closed after it.
+struct WithPictureWindow {
+    std::unique_ptr<Window> window;
+    WithPictureWindow() {
+        if (!PicturesFolder()) return;
+        Window::Options options;
+        options.width = 960;
+        options.height = 540;
+        options.hidden = true;
+        options.vSync = false;
+        std::string error;
+        window = Window::Open(options, error);
+        if (window) Screen::Attach(window.get());
+    }
+    ~WithPictureWindow() { Screen::Attach(nullptr); }
+};
+
+class ShiftDay : private WithPictureWindow, public ::testing::Test {
   protected:
-    SimHarness sim;
+    SimHarness sim{SimOptions{.window = window.get()}};
     PlayerController* player = nullptr;
     Camera* camera = nullptr;
     DialogController* dialog = nullptr;
     CustomersController* customers = nullptr;
     std::vector<std::string> raised;
     float firstServedAt = -1.0f;  // when the first customer's closing dialog ended
+    bool picturedTalk = false;
 
     void SetUp() override {
         // The kiosk as the game has it, with the test day's story in place of the game's.
@@ -71,6 +103,7 @@ class ShiftDay : public ::testing::Test {
         const glm::vec4 rect = newGame->object().GetComponent<UiRect>()->pixelRect();
         sim.input().Click({rect.x + rect.z / 2, rect.y + rect.w / 2});
         ASSERT_TRUE(sim.RunUntil([] { return !PlayerController::blockGlobal; }, 15.0f)) << "the night begins";
+        if (PicturesFolder()) camera->SetEnabled(false);
     }
 
     Button* ButtonCalling(const std::string& operation) {
@@ -85,6 +118,18 @@ class ShiftDay : public ::testing::Test {
     float Yaw() const { return player->transform().eulerAngles().y; }
     float Pitch() const { return ConvertAngle(camera->transform().localEulerAngles().x); }
     bool Raised(const std::string& id) const { return std::ranges::find(raised, id) != raised.end(); }
+
+    // Draws this frame and writes it to the pictures folder, when one is given.
+    void Picture(const std::string& name) {
+        if (!PicturesFolder()) return;
+        camera->SetEnabled(true);
+        sim.Step(2);
+        Image image;
+        ASSERT_TRUE(sim.engine().Find<Renderer>()->CaptureFrame(image));
+        std::string error;
+        EXPECT_TRUE(WritePng(std::string(PicturesFolder()) + "/" + name, image, error)) << error;
+        camera->SetEnabled(false);  // drawing every frame would take minutes on a software renderer
+    }
     float Now() { return sim.engine().clock().time; }
 
     // One frame of mouse movement onto the point, as a player would turn.
@@ -152,6 +197,11 @@ class ShiftDay : public ::testing::Test {
         EXPECT_EQ(UIController::instance->interactableInfoText->text, "交谈");
         PressQ();
         EXPECT_TRUE(PlayerController::blockGlobal) << "the talk holds the player";
+        if (!picturedTalk) {
+            sim.Step(40);
+            Picture("talk.png");
+            picturedTalk = true;
+        }
         EXPECT_TRUE(sim.RunUntil(
             [&] {
                 sim.input().Click();
@@ -177,6 +227,18 @@ class ShiftDay : public ::testing::Test {
 };
 
 TEST_F(ShiftDay, TwoCustomersServedThenTheClockEndsTheDay) {
+    // From the counter the player watches the first customer come over the forecourt.
+    ASSERT_TRUE(WalkTo(0.1f, 1.0f));
+    Customer* walking = nullptr;
+    ASSERT_TRUE(sim.RunUntil(
+        [&] {
+            walking = customers->GetCurrentCustomer();
+            return walking && walking->transform().position().x < 2.6f;
+        },
+        30.0f));
+    LookAt(Chest(*walking) + glm::vec3(0, -0.3f, 0));
+    Picture("walk.png");
+
     Customer* first = WaitAtWindow();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->object().name(), "TestGuestBurger");
@@ -184,7 +246,6 @@ TEST_F(ShiftDay, TwoCustomersServedThenTheClockEndsTheDay) {
     EXPECT_LT(glm::distance(first->transform().position(), customers->kioskPos->transform().position()),
               0.25f);
 
-    ASSERT_TRUE(WalkTo(0.1f, 1.0f));
     Talk(*first);
 
     // An empty cup is not what it asked for.
