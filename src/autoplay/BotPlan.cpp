@@ -33,6 +33,20 @@ bool NightBegun(const BotSenses& senses) {
     return senses.present() && senses.playerFree();
 }
 
+bool NobodyAtTheWindow(const BotSenses& senses) {
+    glm::vec3 ignored;
+    return !senses.CustomerAtWindow(ignored);
+}
+
+// A bun from its box, put into the making station's next place.
+void AddBunOntoTheMakingStation(BotPlan& plan, const std::string& box) {
+    Add<WalkStep>(plan, "walk to the " + box, "Kitchen/Boxes/" + box);
+    Add<LookStep>(plan, "look at the " + box, "Kitchen/Boxes/" + box, "面包");
+    Add<PressStep>(plan, "take a bun", Key::Q, Holding, "a bun in hand");
+    Add<WalkStep>(plan, "walk to the making station", glm::vec3(-0.3f, 1.0f, 1.25f));
+    Add<DropOntoStep>(plan, "put the bun into the making station", "Kitchen/MakingStation", 0.06f);
+}
+
 }  // namespace
 
 void AddNewGame(BotPlan& plan) {
@@ -75,6 +89,32 @@ BotPlan GamePlan() {
     Add<WalkStep>(plan, "walk to the electric box", "ElectricBox");
     Add<LookStep>(plan, "look at the electric box", "ElectricBox", "打开");
     Add<PictureStep>(plan, "electric-box");
+    // The hot dog, as the cookbook has it: a sausage cooked on the grill, then the making station
+    // with a bun in each of its first two places and the sausage on top.
+    AddBunOntoTheMakingStation(plan, "BunBox");
+    AddBunOntoTheMakingStation(plan, "HotdogBunBox");
+    Add<WalkStep>(plan, "walk to the boxes", glm::vec3(-0.66f, 1.0f, 1.25f));
+    Add<LookStep>(plan, "look at the sausage box", "SausageBox", "生的热狗");
+    Add<PressStep>(plan, "take a sausage", Key::Q, Holding, "a sausage in hand");
+    Add<WalkStep>(plan, "walk to the grill", glm::vec3(-1.9f, 1.0f, 1.25f));
+    Add<DropOntoStep>(plan, "lay it on the grill", "Grill", 0.12f);
+    Add<PauseStep>(plan, "let it sizzle", 2.0f);
+    Add<PictureStep>(plan, "grill");
+    Add<TakeBackStep>(plan, "take it off the grill once cooked", "煮熟的热狗", 60.0f);
+    Add<WalkStep>(plan, "walk to the making station", glm::vec3(-0.3f, 1.0f, 1.25f));
+    Add<DropOntoStep>(plan, "lay the sausage on the buns", "Kitchen/MakingStation/Slot2", 0.08f);
+    Add<PictureStep>(plan, "making-station");
+    Add<WaitStep>(
+        plan, "the hot dog to be made",
+        [](const BotSenses& s) { return s.Find("CompleteHotdog") != nullptr; }, 5.0f);
+    Add<LookStep>(plan, "look at the hot dog", "CompleteHotdog", "热狗", glm::vec3(0.0f), 5.0f);
+    Add<PressStep>(plan, "take the hot dog", Key::Q, Holding, "the hot dog in hand");
+    Add<WalkStep>(plan, "carry it to the serving window", kInsideTheWindow);
+    Add<LookAtCustomerStep>(plan, "look at the customer", 10.0f, /*untilTalk=*/false);
+    Add<PressStep>(plan, "throw the hot dog to the customer", Key::Q, DialogShown, "the customer to answer");
+    Add<ListenStep>(plan, "listen to the thanks");
+    Add<WaitStep>(plan, "the customer to leave", NobodyAtTheWindow, 10.0f);
+    Add<PictureStep>(plan, "served");
     return plan;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
+#include "player/GrabObject.h"
 #include "player/PlayerController.h"
 #include "shift/Customer.h"
 #include "shift/CustomersController.h"
@@ -62,6 +63,12 @@ bool BotSenses::holding() const {
     const UIController* ui = UIController::instance.get();
     const SceneObject* hint = ui ? ui->buttonsHint.get() : nullptr;
     return hint && hint->activeInHierarchy();
+}
+
+SceneObject* BotSenses::held() const {
+    const PlayerController* player = PlayerController::instance.get();
+    GrabObject* item = player ? player->currentGrabObj.get() : nullptr;
+    return item ? &item->object() : nullptr;
 }
 
 bool BotSenses::dialogShown() const {

@@ -29,6 +29,8 @@ class BotSenses {
     std::string hoverText() const;
     // The drop and throw hint shows while something is in the hand.
     bool holding() const;
+    // The thing in the hand (the player sees it in front of the view); null when none.
+    SceneObject* held() const;
 
     // The dialog box shows a line; the line as drawn so far (with its colour markup).
     bool dialogShown() const;

@@ -95,6 +95,66 @@ bool TakeOrderStep::Update(BotContext& bot, bool) {
     return true;
 }
 
+DropOntoStep::DropOntoStep(std::string what, std::string target, float within, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), target_(std::move(target)), within_(within) {}
+
+bool DropOntoStep::Update(BotContext& bot, bool first) {
+    constexpr float kSteer = 0.5f;    // of the remaining gap the aim moves each frame
+    constexpr int kSteadyFrames = 4;  // the thing hangs still over the spot this long
+    const SceneObject* target = bot.senses.Find(target_);
+    if (!target) return Fail("there is no " + target_ + " to put it on");
+    const glm::vec3 spot = target->transform().position();
+    if (first) {
+        aim_ = spot;
+        steadyFrames_ = 0;
+        dropped_ = false;
+    }
+    SceneObject* held = bot.senses.held();
+    if (dropped_) {
+        WaitFor("the hand to be empty");
+        return !held;
+    }
+    if (!held) return Fail("nothing in the hand to put down");
+    const glm::vec3 at = held->transform().position();
+    const glm::vec2 gap(spot.x - at.x, spot.z - at.z);
+    if (glm::length(gap) < within_ && at.y > spot.y) {
+        if (++steadyFrames_ >= kSteadyFrames) {
+            bot.aim.Stop(bot.input);
+            bot.memory.laidDown = held;
+            bot.input.Tap(Key::L);
+            dropped_ = true;
+        }
+        return false;
+    }
+    steadyFrames_ = 0;
+    aim_ += glm::vec3(gap.x, 0.0f, gap.y) * kSteer;
+    bot.aim.AtPoint(bot.senses, bot.input, aim_);
+    WaitFor("the thing in hand over " + target_);
+    return false;
+}
+
+TakeBackStep::TakeBackStep(std::string what, std::string expectedHover, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), expectedHover_(std::move(expectedHover)) {}
+
+bool TakeBackStep::Update(BotContext& bot, bool first) {
+    if (first) pressed_ = false;
+    if (pressed_) {
+        WaitFor("it in hand");
+        return bot.senses.holding();
+    }
+    const SceneObject* item = bot.memory.laidDown.get();
+    if (!item) return Fail("what it put down is gone");
+    if (!bot.aim.AtPoint(bot.senses, bot.input, item->transform().position())) {
+        WaitFor("the view to come round to it");
+        return false;
+    }
+    WaitFor("the hover text \"" + expectedHover_ + "\" (it reads \"" + bot.senses.hoverText() + "\")");
+    if (bot.senses.hoverText() != expectedHover_) return false;
+    bot.input.Tap(Key::Q);
+    pressed_ = true;
+    return false;
+}
+
 PressStep::PressStep(std::string what, Key key, Seen worked, std::string waitingFor, float patienceSeconds)
     : BotStep(std::move(what), patienceSeconds),
       key_(key),
