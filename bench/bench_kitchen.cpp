@@ -33,7 +33,7 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kTimedSteps = 100;
-constexpr int kSettleSteps = 300;
+constexpr int kSettleSteps = 600;  // 12 s: the stacks have come to rest, the patties lie cooking
 constexpr int kMeats = 40;
 constexpr int kLooseItems = 100;
 constexpr float kCounterTop = 1.15f;

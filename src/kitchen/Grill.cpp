@@ -10,10 +10,18 @@
 namespace ng {
 
 namespace {
-// The meat the grill cooks: sausages and patties only, by item ID.
+// The meat the grill cooks: sausages and patties only, by item ID. The grab object is normally the
+// meat itself; the grill asks every step, so the object's other components are searched only
+// when it is not.
+template <class T>
+T* MeatOf(GrabObject* item) {
+    if (T* meat = dynamic_cast<T*>(item)) return meat;
+    return item->object().GetComponent<T>();
+}
+
 Meat* GrillableMeat(GrabObject* item) {
-    if (item->grabObjectID == ItemId::Sausage) return item->object().GetComponent<Hotdog>();
-    if (item->grabObjectID == ItemId::BurgerPatty) return item->object().GetComponent<Burger>();
+    if (item->grabObjectID == ItemId::Sausage) return MeatOf<Hotdog>(item);
+    if (item->grabObjectID == ItemId::BurgerPatty) return MeatOf<Burger>(item);
     return nullptr;
 }
 }  // namespace

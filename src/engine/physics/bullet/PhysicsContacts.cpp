@@ -118,6 +118,7 @@ void PhysicsWorldImpl::GatherContacts() {
         std::vector<ContactCandidate>* lastList = nullptr;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
+            if (p.getDistance() > kTouchDistance) continue;  // too far for either kind of pair
             ColliderEntry* a = Resolve(m->getBody0(), p.m_partId0, p.m_index0, p.getPositionWorldOnA());
             ColliderEntry* b = Resolve(m->getBody1(), p.m_partId1, p.m_index1, p.getPositionWorldOnB());
             if (!a || !b || a == b) continue;

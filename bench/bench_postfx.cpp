@@ -1,0 +1,147 @@
+// The retro look and the scares' sight test on the kiosk scene as the game loads it.
+//   PassesAt720p   frames of the kiosk with its fog, pixelation and dithering at 1280 x 720 (the
+//                  camera image at full size), alternating in one run with the same frames
+//                  without post-processing: `with_ms`, `without_ms` and `with_over_without`
+//                  against the budget of 1.5.
+//   SightOf20Scares  one frame's sight tests of 20 armed scares in the kiosk, each either
+//                  behind a wall, out of view, or with two points tested by rays: the time per
+//                  frame against the budget of 20 us; `armed` says all 20 stayed armed.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "app/GameTypes.h"
+#include "engine/app/EngineSetup.h"
+#include "engine/content/Registry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/Screen.h"
+#include "engine/window/Window.h"
+#include "player/PlayerController.h"
+#include "scares/JumpScareObject.h"
+
+namespace {
+
+using namespace ng;
+using Clock = std::chrono::steady_clock;
+
+// The kiosk as the game starts it, drawn offscreen by the GL renderer or by none.
+struct Kiosk {
+    explicit Kiosk(bool gl) {
+        Log::SetEcho(false);
+        if (gl) {
+            Window::Options options;
+            options.hidden = true;
+            options.vSync = false;
+            std::string error;
+            window = Window::Open(options, error);
+            if (!window) return;
+            Screen::Attach(window.get());
+        }
+        RegisterAllTypes(registry);
+        engine = std::make_unique<Engine>(registry);
+        EngineSetup setup;
+        setup.window = window.get();
+        setup.preferencesPath.clear();
+        renderer = &AddEngineModules(*engine, setup);
+        renderer->LoadRendererAsset("render/Renderer.json");
+        InstallContentLoader(*engine);
+        if (!engine->LoadSceneNow("kiosk")) std::abort();
+        camera = PlayerController::instance->mainCamera.get();
+        for (int i = 0; i < 30; ++i) engine->RunFrame(1.0f / 60.0f);
+        if (gl) glFinish();
+    }
+    ~Kiosk() {
+        PlayerController::blockGlobal = true;
+        engine.reset();
+        Screen::Attach(nullptr);
+        window.reset();
+    }
+    double TimedFrame() {
+        const auto start = Clock::now();
+        engine->RunFrame(1.0f / 60.0f);
+        glFinish();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    std::unique_ptr<Window> window;
+    TypeRegistry registry;
+    std::unique_ptr<Engine> engine;
+    Renderer* renderer = nullptr;
+    Camera* camera = nullptr;
+};
+
+void PassesAt720p(benchmark::State& state) {
+    Kiosk kiosk(true);
+    if (!kiosk.window) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    kiosk.camera->renderScale = 1.0f;
+    double with = 0.0, without = 0.0;
+    for (auto _ : state) {
+        kiosk.camera->renderPostProcessing = true;
+        with += kiosk.TimedFrame();
+        kiosk.camera->renderPostProcessing = false;
+        without += kiosk.TimedFrame();
+    }
+    const double frames = double(state.iterations());
+    state.counters["with_ms"] = with / frames * 1e3;
+    state.counters["without_ms"] = without / frames * 1e3;
+    state.counters["with_over_without"] = with / without;
+}
+BENCHMARK(PassesAt720p)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
+
+void SightOf20Scares(benchmark::State& state) {
+    Kiosk kiosk(false);
+    Scene& scene = kiosk.engine->scene();
+    // The player looks out of the window from the counter. Scares stand outside behind the
+    // kiosk's back wall (in view of nothing), across the road behind a fence (in view, blocked),
+    // and on the forecourt with two points each, tested by rays.
+    SceneObject* fence = scene.CreateObject("Fence");
+    fence->transform().SetPosition({0.0f, 1.0f, 9.0f});
+    fence->AddComponent<BoxCollider>()->SetSize({30.0f, 2.0f, 0.2f});
+    std::vector<JumpScareObject*> scares;
+    for (int i = 0; i < 20; ++i) {
+        SceneObject* o = scene.CreateObject("Scare");
+        o->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f));
+        auto* scare = o->AddComponent<JumpScareObject>();
+        scare->reactionName = "never";
+        const float x = -4.0f + 0.4f * float(i);
+        if (i % 3 == 0) {
+            o->transform().SetPosition({x, 1.2f, -4.0f});
+        } else if (i % 3 == 1) {
+            o->transform().SetPosition({x, 1.0f, 12.0f});
+        } else {
+            o->transform().SetPosition({x, 1.0f, 12.5f});
+            scare->checkPointColliders = true;
+            for (float height : {0.5f, 1.5f}) {
+                SceneObject* point = scene.CreateObject("Point");
+                point->transform().SetPosition({x, height, 12.0f});
+                point->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.2f));
+                scare->points.push_back(point);
+            }
+        }
+        scares.push_back(scare);
+    }
+    kiosk.engine->RunFrame(1.0f / 60.0f);  // the new colliders join the world
+
+    for (auto _ : state)
+        for (JumpScareObject* scare : scares) scare->OnFrame();
+    int armed = 0;
+    for (JumpScareObject* scare : scares) armed += !scare->eventInvoked;
+    state.counters["armed"] = armed;
+}
+BENCHMARK(SightOf20Scares)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
