@@ -38,13 +38,40 @@ bool NobodyAtTheWindow(const BotSenses& senses) {
     return !senses.CustomerAtWindow(ignored);
 }
 
+// One thing from its box (named `shown` under the crosshair), put down onto `target` from where
+// the player stands at `standAt`.
+void AddFromBoxOnto(BotPlan& plan, const std::string& box, const std::string& shown, glm::vec3 standAt,
+                    const std::string& target, float within) {
+    Add<WalkStep>(plan, "walk to the " + box, "Kitchen/Boxes/" + box);
+    Add<LookStep>(plan, "look at the " + box, "Kitchen/Boxes/" + box, shown);
+    Add<PressStep>(plan, "take " + shown, Key::Q, Holding, shown + " in hand");
+    Add<WalkStep>(plan, "walk to " + target, standAt);
+    Add<DropOntoStep>(plan, "put " + shown + " onto " + target, target, within);
+}
+
 // A bun from its box, put into the making station's next place.
 void AddBunOntoTheMakingStation(BotPlan& plan, const std::string& box) {
-    Add<WalkStep>(plan, "walk to the " + box, "Kitchen/Boxes/" + box);
-    Add<LookStep>(plan, "look at the " + box, "Kitchen/Boxes/" + box, "面包");
-    Add<PressStep>(plan, "take a bun", Key::Q, Holding, "a bun in hand");
-    Add<WalkStep>(plan, "walk to the making station", glm::vec3(-0.3f, 1.0f, 1.25f));
-    Add<DropOntoStep>(plan, "put the bun into the making station", "Kitchen/MakingStation", 0.06f);
+    AddFromBoxOnto(plan, box, "面包", glm::vec3(-0.3f, 1.0f, 1.25f), "Kitchen/MakingStation", 0.06f);
+}
+
+// The customer at the window says what they want; the bot listens and takes the order.
+void AddTakeTheOrder(BotPlan& plan, const std::string& picture) {
+    Add<WalkStep>(plan, "go to the serving window", kInsideTheWindow);
+    Add<LookAtCustomerStep>(plan, "wait for the next customer", 60.0f);
+    Add<PictureStep>(plan, picture + "-at-the-window");
+    Add<PressStep>(plan, "talk to the customer", Key::Q, DialogShown, "the customer to speak");
+    Add<PauseStep>(plan, "read the first line", 0.6f);
+    Add<PictureStep>(plan, picture + "-order");
+    Add<ListenStep>(plan, "listen to the order");
+    Add<TakeOrderStep>(plan, "take the order");
+}
+
+// The thing in hand thrown to the customer at the window; their answer heard out.
+void AddHandOver(BotPlan& plan, const std::string& what) {
+    Add<WalkStep>(plan, "carry " + what + " to the serving window", kInsideTheWindow);
+    Add<LookAtCustomerStep>(plan, "look at the customer", 10.0f, /*untilTalk=*/false);
+    Add<PressStep>(plan, "throw " + what + " to the customer", Key::Q, DialogShown, "the customer to answer");
+    Add<ListenStep>(plan, "listen to the answer");
 }
 
 }  // namespace
@@ -115,6 +142,20 @@ BotPlan GamePlan() {
     Add<ListenStep>(plan, "listen to the thanks");
     Add<WaitStep>(plan, "the customer to leave", NobodyAtTheWindow, 10.0f);
     Add<PictureStep>(plan, "served");
+    // The second customer, 雨衣女人, wants a coffee: a capsule in the slot, a cup under the spout,
+    // the brew, the lid.
+    AddTakeTheOrder(plan, "second-customer");
+    const glm::vec3 atTheMachine{1.95f, 1.0f, 1.2f};
+    AddFromBoxOnto(plan, "CapsuleBox", "咖啡胶囊", atTheMachine, "Kitchen/CoffeeMachine/CapsuleSlot", 0.04f);
+    AddFromBoxOnto(plan, "CupBox", "杯子", atTheMachine, "Kitchen/CoffeeMachine/CupPos", 0.04f);
+    Add<PauseStep>(plan, "let the coffee pour", 12.0f);
+    Add<PictureStep>(plan, "coffee");
+    AddFromBoxOnto(plan, "LidBox", "盖子", atTheMachine, "Kitchen/CoffeeMachine/CupPos", 0.04f);
+    Add<LookStep>(plan, "look at the coffee", "Kitchen/CoffeeMachine/CupPos", "咖啡",
+                  glm::vec3(0.0f, 0.05f, 0.0f), 5.0f);
+    Add<PressStep>(plan, "take the coffee", Key::Q, Holding, "the coffee in hand");
+    AddHandOver(plan, "the coffee");
+    Add<PictureStep>(plan, "second-served");
     return plan;
 }
 

@@ -18,7 +18,8 @@ BotPlan KioskPlan();
 
 // The first night as far as the bot plays it: a new game, the phone call, the first customer's
 // order taken at the window, a cup handed instead (the complaint), a look at the electric box,
-// then the hot dog made at the stations and handed over, and the customer leaving.
+// then the hot dog made at the stations and handed over, the customer leaving, and the second
+// customer's coffee brewed at the machine and handed over.
 BotPlan GamePlan();
 
 }  // namespace ng

@@ -99,8 +99,9 @@ DropOntoStep::DropOntoStep(std::string what, std::string target, float within, f
     : BotStep(std::move(what), patienceSeconds), target_(std::move(target)), within_(within) {}
 
 bool DropOntoStep::Update(BotContext& bot, bool first) {
-    constexpr float kSteer = 0.5f;    // of the remaining gap the aim moves each frame
-    constexpr int kSteadyFrames = 4;  // the thing hangs still over the spot this long
+    constexpr float kSteer = 0.5f;       // of the remaining gap the aim moves each frame
+    constexpr int kSteadyFrames = 4;     // the thing hangs still over the spot this long
+    constexpr float kHangAbove = 0.08f;  // how high over a spot it is held when it must rise
     const SceneObject* target = bot.senses.Find(target_);
     if (!target) return Fail("there is no " + target_ + " to put it on");
     const glm::vec3 spot = target->transform().position();
@@ -127,7 +128,9 @@ bool DropOntoStep::Update(BotContext& bot, bool first) {
         return false;
     }
     steadyFrames_ = 0;
-    aim_ += glm::vec3(gap.x, 0.0f, gap.y) * kSteer;
+    // Higher too when the thing hangs below the spot (a slot up on the machine).
+    const float rise = at.y > spot.y ? 0.0f : spot.y + kHangAbove - at.y;
+    aim_ += glm::vec3(gap.x, rise, gap.y) * kSteer;
     bot.aim.AtPoint(bot.senses, bot.input, aim_);
     WaitFor("the thing in hand over " + target_);
     return false;
