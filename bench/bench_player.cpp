@@ -84,6 +84,9 @@ struct Kiosk {
         InstallContentLoader(*engine);
         if (!engine->LoadSceneNow("kiosk")) std::abort();
         player = PlayerController::instance.get();
+        // The main menu blocks the player; a day's screen would hand it over.
+        Step();
+        PlayerController::blockGlobal = false;
     }
     ~Kiosk() { PlayerController::blockGlobal = true; }
 

@@ -1,6 +1,8 @@
 #include "player/GrabObject.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "audio/AudioController.h"
 #include "audio/AudioObject.h"
@@ -14,6 +16,7 @@
 #include "engine/core/TimedMove.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,6 +35,7 @@ void GrabObject::SecondStart() {
 void GrabObject::SetUp() {
     started = true;
     localStartScale = transform().localScale();
+    safePosition_ = transform().position();
     myRb = object().GetComponent<RigidBody>();
     if (PlayerController* player = PlayerController::instance.get()) grabObjTransform = player->grabHolder;
     GetChildMeshes();
@@ -71,8 +75,11 @@ void GrabObject::Equip(Transform* parentTransform, bool resetRot) {
     FreezeObj();
     if (!resetRot) {
         Transform* hand = grabObjTransform ? &grabObjTransform->transform() : nullptr;
+        safePosition_ = transform().position();
         transform().SetParent(hand, true);
         body->SetConstraints(RigidBody::None);
+        // Swept from step to step, so neither the pull to the hand nor a throw skips a wall.
+        body->SetCollisionDetectionMode(RigidBody::DetectionMode::Continuous);
         body->SetKinematic(false);
         equipped = true;
         body->SetInterpolation(RigidBody::Interpolation::None);
@@ -95,8 +102,59 @@ void GrabObject::OnPhysicsTick() {
         const glm::vec3 target =
             anchor.position() + anchor.right() * dragOffset.x + anchor.up() * dragOffset.y;
         body->SetVelocity((target - transform().position()) * kFollowGain * Time::fixedDeltaTime());
+    } else if (!equipped) {
+        ReturnIfLost(*body);
     }
     velocityIntoStep_ = body->velocity();
+}
+
+namespace {
+
+// The first fixed collider (no body: walls, floors, furniture) from `eye` toward `point` within
+// `reach`, as a distance along the line; none when the way is clear.
+std::optional<float> FixedColliderAhead(const glm::vec3& eye, const glm::vec3& direction, float reach) {
+    const auto hit = Physics::Raycast(eye, direction, reach, ~LayerBit(Layer::Held), QueryTriggers::Ignore);
+    if (!hit || hit->rigidbody) return std::nullopt;
+    return hit->distance;
+}
+
+// The eye of the player's view, when there is one.
+std::optional<glm::vec3> PlayerEye() {
+    const PlayerController* player = PlayerController::instance.get();
+    const Camera* camera = player ? player->mainCamera.get() : nullptr;
+    if (!camera) return std::nullopt;
+    return camera->transform().position();
+}
+
+}  // namespace
+
+void GrabObject::OnLookAt() {
+    if (equipped) KeepInFrontOfWalls();
+}
+
+void GrabObject::KeepInFrontOfWalls() {
+    const auto eye = PlayerEye();
+    if (!eye) return;
+    const glm::vec3 toItem = transform().position() - *eye;
+    const float distance = glm::length(toItem);
+    if (distance <= 1e-4f) return;
+    const glm::vec3 direction = toItem / distance;
+    // Pressed against a surface, the centre may sink a little way into it; past that, it went through.
+    const auto wall = FixedColliderAhead(*eye, direction, distance);
+    if (!wall || distance - *wall < kThroughDepth) return;
+    transform().SetPosition(*eye + direction * std::max(0.0f, *wall - kWallClearance));
+    if (RigidBody* body = myRb.get()) body->SetVelocity(glm::vec3(0.0f));
+}
+
+void GrabObject::ReturnIfLost(RigidBody& body) {
+    const glm::vec3 p = transform().position();
+    const bool lost =
+        p.y < kLostBelowHeight || std::abs(p.x) > kGroundsHalfExtent || std::abs(p.z) > kGroundsHalfExtent;
+    if (!lost) return;
+    transform().SetPosition(safePosition_);
+    body.SetVelocity(glm::vec3(0.0f));
+    body.SetAngularVelocity(glm::vec3(0.0f));
+    body.WakeUp();
 }
 
 void GrabObject::Throw(bool addForce, bool addTorque) {

@@ -29,6 +29,13 @@ class GrabObject : public Interactable {
     static constexpr float kRotateToPlaceSeconds = 0.25f;
     static constexpr float kMoveToPlaceSeconds = 0.15f;
     static constexpr float kBreakSoundLifetime = 2.0f;
+    // A held item whose centre is this far past the first wall or fixed furniture on the line
+    // from the eye went through it, and comes back to this far in front of it.
+    static constexpr float kThroughDepth = 0.05f;
+    static constexpr float kWallClearance = 0.12f;
+    // Beyond these a loose item has left the playable space: below the floor, past the grounds.
+    static constexpr float kLostBelowHeight = -5.0f;
+    static constexpr float kGroundsHalfExtent = 60.0f;
 
     int grabObjectID = 0;
     float throwForce = 40.0f;
@@ -61,6 +68,7 @@ class GrabObject : public Interactable {
     void SetHelpLettuceObj(SceneObject* newHelpObj) { lettuceHelpObj = newHelpObj; }
 
     void OnPhysicsTick() override;
+    void OnLookAt() override;
     void OnCollisionEntry(const Collision& collision) override;
 
   protected:
@@ -71,6 +79,14 @@ class GrabObject : public Interactable {
     void SetUp();
 
   private:
+    // Held, the item is a child of the hand, and the hand of the view: a step into a wall or a
+    // turn beside one carries the item past it. After the frame's moves it goes back to the
+    // near side of the first wall on the line from the eye.
+    void KeepInFrontOfWalls();
+    // Loose: an item that has left the playable space comes back to where it was last taken
+    // or put, so that an order can always be finished.
+    void ReturnIfLost(RigidBody& body);
+
     Sequence rotateToTarget();
     Sequence moveToTarget();
     // The placement moves run on the player, so they keep going whatever happens to this
@@ -94,6 +110,7 @@ class GrabObject : public Interactable {
     // The velocity this body entered the last physics step with. Contacts are reported after the
     // step has resolved them, so this is the speed the item hit with.
     glm::vec3 velocityIntoStep_{0.0f};
+    glm::vec3 safePosition_{0.0f};
 };
 
 }  // namespace ng

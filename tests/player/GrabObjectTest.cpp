@@ -57,6 +57,27 @@ TEST_F(PlayerGrabObject, AHeldItemStopsAtAWallInsteadOfPassingThrough) {
     EXPECT_GT(cup->transform().position().z, 0.2f);
 }
 
+TEST_F(PlayerGrabObject, ALooseItemThatLeavesThePlayableSpaceComesBackToWhereItWasLastTaken) {
+    auto* cup = Item("Cup", {1, 0.1f, 2});
+    Step();
+    player->EquipGrabObj(cup);  // taken here: the place it comes back to
+    Seconds(0.3f);
+    player->getGrabObj()->Throw(false, false);
+    player->SetGrabObj(nullptr);
+    const glm::vec3 lostAt[] = {{1, -6, 2}, {80, 0.5f, 0}, {0, 0.5f, -70}};
+    for (const glm::vec3& at : lostAt) {
+        cup->transform().SetPosition(at);
+        cup->getMyRb()->SetVelocity({0, -20, 0});
+        Step(2);
+        EXPECT_LT(glm::distance(cup->transform().position(), glm::vec3(1, 0.1f, 2)), 0.05f)
+            << at.x << ", " << at.y;
+        EXPECT_LT(glm::length(cup->getMyRb()->velocity()), 1.0f);
+    }
+    cup->transform().SetPosition({3, 0.1f, 3});  // anywhere on the grounds it stays
+    Step(5);
+    EXPECT_LT(glm::distance(cup->transform().position(), glm::vec3(3, 0.1f, 3)), 0.05f);
+}
+
 TEST_F(PlayerGrabObject, AThrowFliesAlongTheViewAndADropOnlyLetsGo) {
     auto* cup = Item("Cup", {-1, 0.1f, 1});
     Step();

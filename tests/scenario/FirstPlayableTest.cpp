@@ -134,5 +134,43 @@ TEST_F(FirstPlayable, ShelfMugToTheFloorThenACabinetAndUnderTheCounter) {
     EXPECT_TRUE(sim.errors().empty()) << ::testing::PrintToString(sim.errors());
 }
 
+// The counter cup held against each wall while walking into it stays in the kiosk, and so does
+// one thrown hard at the wall from close by.
+TEST_F(FirstPlayable, HeldAndThrownItemsStayInsideTheWalls) {
+    GrabObject* cup = Find<GrabObject>("Kiosk/Items/CounterCup");
+    ASSERT_NE(cup, nullptr);
+    // Pressed against a wall, the cup may sink into it a little; it must never reach its far face.
+    const auto inside = [&] {
+        const glm::vec3 p = cup->transform().position();
+        return p.x > -2.6f && p.x < 2.6f && p.z > -2.1f && p.z < 2.1f && p.y > 0.0f;
+    };
+    struct Wall {
+        const char* name;
+        glm::vec3 beyond;  // a point past the wall to walk toward
+    };
+    const Wall walls[] = {{"right", {4, 0, 0.2f}}, {"back", {0.5f, 0, -4}}, {"left", {-4, 0, 0.2f}}};
+    for (const Wall& wall : walls) {
+        ASSERT_TRUE(WalkTo(0.3f, 0.2f));
+        player->EquipGrabObj(cup);
+        ASSERT_TRUE(cup->isEquipped());
+        LookAt({wall.beyond.x, camera->transform().position().y, wall.beyond.z});
+        sim.input().SetAxis("Vertical", 1);
+        for (int frame = 0; frame < 100; ++frame) {
+            sim.Step();
+            ASSERT_TRUE(inside()) << "held against the " << wall.name << " wall, frame " << frame;
+        }
+        sim.input().SetAxis("Vertical", 0);
+        sim.input().Hold(Key::Q);  // thrown at the wall from right in front of it
+        sim.Step();
+        sim.input().Release(Key::Q);
+        for (int frame = 0; frame < 60; ++frame) {
+            sim.Step();
+            ASSERT_TRUE(inside()) << "thrown at the " << wall.name << " wall, frame " << frame;
+        }
+        const glm::vec3 landed = cup->transform().position();
+        EXPECT_TRUE(std::abs(landed.x) < 2.5f && std::abs(landed.z) < 2.0f) << "came to rest in the room";
+    }
+}
+
 }  // namespace
 }  // namespace ng

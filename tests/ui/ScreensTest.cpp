@@ -2,7 +2,10 @@
 // through pause, settings and the cookbook, and the settings that outlive a reload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/PreferenceKey.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/window/Screen.h"
 #include "shift/GameManager.h"
@@ -31,6 +34,11 @@ TEST_F(Screens, EscapeClosesTheSettingsBackToWhereTheyWereOpened) {
     ClickOn("Screens/MainMenu/Buttons/Settings");
     EXPECT_TRUE(sim.LogContains("UiButtonPlay")) << "the hover sound";
     EXPECT_TRUE(sim.LogContains("UiButtonPress")) << "the press sound";
+    sim.Step(2);
+    std::vector<std::string> played;
+    for (const PlayedSound& sound : sim.engine().Find<AudioDevice>()->played()) played.push_back(sound.clip);
+    EXPECT_NE(std::find(played.begin(), played.end(), "sounds/ui_hover"), played.end());
+    EXPECT_NE(std::find(played.begin(), played.end(), "sounds/ui_click"), played.end());
     EXPECT_TRUE(Shown("Screens/Settings"));
     EXPECT_FALSE(Shown("Screens/MainMenu"));
     Press(Key::Escape);

@@ -53,6 +53,8 @@ class PhoneHost : public EngineModule {
         return ref;
     }
 
+    void UseBackend(std::unique_ptr<PhoneHostBackend> backend) { backend_ = std::move(backend); }
+
     // An answer from the host; safe from any thread.
     void Post(std::string objectName, std::string operation, std::string value);
     // Hands an answer to the operation at once (the main thread's side of Post).
@@ -72,6 +74,12 @@ class PhoneHost : public EngineModule {
     std::vector<Answer> pending_;
     bool overflowLogged_ = false;
 };
+
+#if defined(__ANDROID__)
+// The Java side of the app (engine/app/android/JniPhoneHost.cpp): `javaVm` is the process's
+// JavaVM and `activity` a JNI reference to the current activity, both as SDL hands them out.
+std::unique_ptr<PhoneHostBackend> MakeJniPhoneHost(PhoneHost& host, void* javaVm, void* activity);
+#endif
 
 // Whether a host's answer value is acceptable: at most kMaxAnswerBytes of valid UTF-8 with no
 // control characters.
