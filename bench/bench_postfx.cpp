@@ -132,6 +132,10 @@ void SightOf20Scares(benchmark::State& state) {
         }
         scares.push_back(scare);
     }
+    // At the counter, as in a shift (the scene starts at the main-menu spot).
+    PlayerController::blockGlobal = true;
+    PlayerController::instance->transform().SetPosition({0.3f, 1.02f, 0.2f});
+    kiosk.camera->transform().SetEulerAngles({5.0f, 0.0f, 0.0f});
     kiosk.engine->RunFrame(1.0f / 60.0f);  // the new colliders join the world
 
     for (auto _ : state)

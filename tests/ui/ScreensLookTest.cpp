@@ -18,7 +18,7 @@ namespace ng {
 namespace {
 
 // The screens a player can bring up, each reached from the main menu as a player would.
-enum class Shown { MainMenu, Settings, Pause, NextDay, CookBook, Console };
+enum class Shown { MainMenu, Settings, Pause, NextDay, CookBook, Console, HoverText };
 
 void Bring(SimHarness& sim, Shown screen) {
     UIController& ui = *UIController::instance;
@@ -42,6 +42,14 @@ void Bring(SimHarness& sim, Shown screen) {
             PlayerController::blockGlobal = false;
             ui.OpenCookBook();
             break;
+        case Shown::HoverText:  // in play, looking at the lit counter
+            ui.StartTheGame();
+            sim.RunUntil([] { return !PlayerController::blockGlobal; }, 10.0f);
+            // Down onto the paper cup in the middle of the counter: the player names it.
+            sim.input().SetAxis("Mouse Y", -15.0f / PlayerController::instance->mouseSensitivity);
+            sim.Step();
+            sim.input().SetAxis("Mouse Y", 0.0f);
+            break;
         case Shown::Console:
             Console::instance->ToggleConsole();
             Log::Info("<color=green>Reaction with id = TurnOffMusic invoked!</color>");
@@ -53,8 +61,8 @@ void Bring(SimHarness& sim, Shown screen) {
     sim.Step(30);
 }
 
-constexpr Shown kAllScreens[] = {Shown::MainMenu, Shown::Settings, Shown::Pause,
-                                 Shown::NextDay,  Shown::CookBook, Shown::Console};
+constexpr Shown kAllScreens[] = {Shown::MainMenu, Shown::Settings, Shown::Pause,    Shown::NextDay,
+                                 Shown::CookBook, Shown::Console,  Shown::HoverText};
 
 TEST(ScreensFit, EveryTextFitsItsBoxOnEveryScreenShape) {
     const glm::ivec2 windows[] = {{1280, 720}, {2400, 1080}, {720, 1280}, {400, 700}};
@@ -107,7 +115,8 @@ TEST_P(ScreensLook, DrawnOverTheKiosk) {
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<Shown>& info) {
-    constexpr const char* kNames[] = {"MainMenu", "Settings", "Pause", "NextDay", "CookBook", "Console"};
+    constexpr const char* kNames[] = {"MainMenu", "Settings", "Pause",    "NextDay",
+                                      "CookBook", "Console",  "HoverText"};
     return kNames[int(info.param)];
 }
 
