@@ -158,7 +158,6 @@ void GrabObject::ReturnIfLost(RigidBody& body) {
 }
 
 void GrabObject::Throw(bool addForce, bool addTorque) {
-    if (tempCor) SequenceOwner().StopSequence(tempCor);
     equipped = false;
     RigidBody* body = getMyRb();
     if (body) body->SetMass(defaultMass);

@@ -104,7 +104,6 @@ class GrabObject : public Interactable {
     Ref<SceneObject> lettuceHelpObj;
     bool started = false;
     bool alreadyCut = false;
-    SequenceHandle tempCor;
     SequenceHandle movingToPos;
     SequenceHandle rotatingToPos;
     // The velocity this body entered the last physics step with. Contacts are reported after the
