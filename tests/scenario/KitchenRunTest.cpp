@@ -8,14 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "KioskScenario.h"
 #include "core/ItemId.h"
-#include "engine/geometry/ImageFile.h"
-#include "engine/render/Renderer.h"
-#include "engine/window/Screen.h"
-#include "engine/window/Window.h"
 #include "kitchen/Bun.h"
 #include "kitchen/Burger.h"
 #include "kitchen/CoffeeStation.h"
@@ -29,85 +24,13 @@ const char* ScreenshotPath() {
     return std::getenv("NG_KITCHEN_SCREENSHOT");
 }
 
-std::unique_ptr<Window> ScreenshotWindow() {
-    if (!ScreenshotPath()) return nullptr;
-    Window::Options options;
-    options.width = 960;
-    options.height = 540;
-    options.hidden = true;
-    options.vSync = false;
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open(options, error);
-    if (window) Screen::Attach(window.get());
-    return window;
-}
-
-SimOptions RunOptions(Window* window) {
-    SimOptions options;
-    options.window = window;
-    return options;
-}
-
-// Opened before the scenario's engine, which draws into it, and closed after it.
-struct WithScreenshotWindow {
-    std::unique_ptr<Window> window = ScreenshotWindow();
-    ~WithScreenshotWindow() { Screen::Attach(nullptr); }
-};
-
-class KitchenRun : private WithScreenshotWindow, public KioskScenario {
+class KitchenRun : private WithPictureWindow, public KioskScenario {
   protected:
-    KitchenRun() : KioskScenario(RunOptions(window.get())) {}
-
-    static constexpr float kCounterSide = 1.05f;  // as close to the counter as the player gets
-    static constexpr float kEyeHeight = 1.62f;
-
-    GrabObject* Held() const { return player->getGrabObj(); }
-
-    // Looks at the object and presses Q: an item is taken in hand, a box hands out a fresh one.
-    GrabObject* Take(SceneObject* target, const glm::vec3& at = glm::vec3(0.0f)) {
-        LookAt(target->transform().TransformPoint(at));
-        sim.input().Tap(Key::Q);
-        sim.Step(25);
-        return Held();
-    }
-    GrabObject* Take(const std::string& path) { return Take(Find(path)); }
-    // A box is pressed at the item it shows, above its rim.
-    GrabObject* TakeFromBox(const std::string& box) {
-        return Take(Find("Kitchen/Boxes/" + box), {0, 0.09f, 0});
-    }
-
-    // Steps to where the hand holds the item `lift` above `point`, turns the view so that it
-    // does, lets the item settle there and presses L: it drops straight down. The hand is a fixed
-    // reach from the eye, so the player's distance sets the height.
-    void DropAt(const glm::vec3& point, float lift) {
-        const float reach =
-            glm::distance(camera->transform().position(), player->grabHolder->transform().position());
-        const float height = point.y + lift - camera->transform().position().y;
-        const float away = std::sqrt(std::max(0.0f, reach * reach - height * height));
-        ASSERT_TRUE(WalkTo(point.x, std::min(point.z - away, kCounterSide)));
-        // Held the hand's reach from the eye toward the spot: a little short of it or past it when
-        // the step did not end exactly there.
-        const glm::vec3 eye = camera->transform().position();
-        const glm::vec3 wanted = eye + glm::normalize(point + glm::vec3(0, lift, 0) - eye) * reach;
-        ASSERT_LT(glm::length(glm::vec2(wanted.x - point.x, wanted.z - point.z)), 0.05f)
-            << "not over the spot";
-        ASSERT_GT(wanted.y, point.y) << "not above the spot";
-        glm::vec3 aim = wanted;
-        for (int i = 0; i < 8; ++i) {
-            LookAt(aim);
-            const glm::vec3 error = wanted - player->grabHolder->transform().position();
-            aim += error * (glm::distance(aim, eye) / reach);
-        }
-        sim.Step(40);
-        sim.input().Tap(Key::L);
-        sim.Step(40);
-    }
+    KitchenRun()
+        : WithPictureWindow(ScreenshotPath() != nullptr), KioskScenario(SimOptions{.window = window.get()}) {}
 };
 
 TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
-    // Drawing every frame of the run would take minutes on a software renderer: the view is
-    // drawn only for the picture.
-    if (ScreenshotPath()) camera->SetEnabled(false);
     const float grillX = -1.9f;
     const float grillZ = Find("Kitchen/Grill")->transform().position().z;
     const glm::vec3 station = Find("Kitchen/BurgerStation/BunPos")->transform().position();
@@ -174,12 +97,7 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     if (ScreenshotPath()) {
         ASSERT_TRUE(WalkTo(-1.55f, 0.55f));
         LookAt({-1.45f, 1.15f, 1.62f});
-        camera->SetEnabled(true);
-        sim.Step(2);
-        Image image;
-        ASSERT_TRUE(sim.engine().Find<Renderer>()->CaptureFrame(image));
-        std::string error;
-        EXPECT_TRUE(WritePng(ScreenshotPath(), image, error)) << error;
+        Picture(ScreenshotPath());
         return;  // the picture is what this run was for; the full run goes on without it
     }
 

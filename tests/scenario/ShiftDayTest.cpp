@@ -1,7 +1,8 @@
 // The test day in the kiosk, played with the player's own input in simulated time: the first
 // customer walks up and rings, is pressed and talked to; a wrong item draws its complaint; the
-// ordered burger and coffee are thrown to it; it pays, the coins are taken, it leaves; the second
-// comes 8 to 15 s later and is served; after the last one the clock ends the day and stores it.
+// ordered burger is cooked and built in the kitchen and the coffee brewed, and both are thrown to
+// it; it pays, the coins are taken, it leaves; the second comes 8 to 15 s later and is served a
+// coffee brewed while it walks up; after the last one the clock ends the day and stores it.
 //
 // With NG_SHIFT_PICTURES=<folder> in the environment the run is drawn offscreen and two pictures
 // are written there: walk.png (the first customer on the forecourt, seen through the window) and
@@ -9,37 +10,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "KioskScenario.h"
 #include "core/DialogIndex.h"
+#include "core/ItemId.h"
 #include "core/PreferenceKey.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Angles.h"
-#include "engine/core/SceneObject.h"
-#include "engine/geometry/ImageFile.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UiRect.h"
-#include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/Text.h"
-#include "engine/window/Screen.h"
-#include "engine/window/Window.h"
-#include "player/GrabObject.h"
-#include "player/PlayerController.h"
+#include "kitchen/Bun.h"
+#include "kitchen/Burger.h"
+#include "kitchen/CoffeeStation.h"
+#include "kitchen/CraftingStation.h"
+#include "kitchen/Cup.h"
 #include "shift/Clock.h"
 #include "shift/Customer.h"
 #include "shift/CustomersController.h"
 #include "shift/GameManager.h"
 #include "story/DialogController.h"
 #include "story/ReactionController.h"
-#include "support/SimHarness.h"
-#include "ui/UIController.h"
 
 namespace ng {
 namespace {
@@ -48,36 +40,22 @@ const char* PicturesFolder() {
     return std::getenv("NG_SHIFT_PICTURES");
 }
 
-// Opened before the scenario's engine, which draws into it, and closed after it.
-struct WithPictureWindow {
-    std::unique_ptr<Window> window;
-    WithPictureWindow() {
-        if (!PicturesFolder()) return;
-        Window::Options options;
-        options.width = 960;
-        options.height = 540;
-        options.hidden = true;
-        options.vSync = false;
-        std::string error;
-        window = Window::Open(options, error);
-        if (window) Screen::Attach(window.get());
-    }
-    ~WithPictureWindow() { Screen::Attach(nullptr); }
-};
-
-class ShiftDay : private WithPictureWindow, public ::testing::Test {
+class ShiftDay : private WithPictureWindow, public KioskScenario {
   protected:
-    SimHarness sim{SimOptions{.window = window.get()}};
-    PlayerController* player = nullptr;
-    Camera* camera = nullptr;
+    ShiftDay()
+        : WithPictureWindow(PicturesFolder() != nullptr), KioskScenario(SimOptions{.window = window.get()}) {}
+
+    static constexpr glm::vec2 kAtTheWindow{0.1f, 1.0f};  // where the player serves from
+
     DialogController* dialog = nullptr;
     CustomersController* customers = nullptr;
+    CoffeeStation* coffeeMachine = nullptr;
     std::vector<std::string> raised;
     float firstServedAt = -1.0f;  // when the first customer's closing dialog ended
     bool picturedTalk = false;
 
-    void SetUp() override {
-        // The kiosk as the game has it, with the test day's story in place of the game's.
+    // The kiosk as the game has it, with the test day's story in place of the game's.
+    void LoadKiosk() override {
         std::string text, error;
         ASSERT_TRUE(Resources::ReadText("scenes/kiosk.json", text, error)) << error;
         const std::string story = R"({ "template": "Story" })";
@@ -86,101 +64,42 @@ class ShiftDay : private WithPictureWindow, public ::testing::Test {
         text.replace(at, story.size(), R"({ "template": "TestDay" })");
         ASSERT_TRUE(sim.LoadSceneText(text, "scenes/kiosk.json")) << ::testing::PrintToString(sim.errors());
         sim.Step();
-        player = PlayerController::instance.get();
-        camera = player->mainCamera.get();
         dialog = DialogController::instance.get();
         customers = CustomersController::instance.get();
         ASSERT_TRUE(dialog && customers);
+        coffeeMachine = Find<CoffeeStation>("Kitchen/CoffeeMachine");
+        ASSERT_NE(coffeeMachine, nullptr);
         ReactionController::instance->reactionEvent.Add([this](const std::string& id) {
             raised.push_back(id);
             if (id == "dialog4") firstServedAt = Now();
         });
-
-        // A new game from the main menu; the next-day screen hands the player the first night.
-        sim.Step(60);
-        Button* newGame = ButtonCalling("StartTheGame");
-        ASSERT_NE(newGame, nullptr);
-        const glm::vec4 rect = newGame->object().GetComponent<UiRect>()->pixelRect();
-        sim.input().Click({rect.x + rect.z / 2, rect.y + rect.w / 2});
-        ASSERT_TRUE(sim.RunUntil([] { return !PlayerController::blockGlobal; }, 15.0f)) << "the night begins";
-        if (PicturesFolder()) camera->SetEnabled(false);
     }
 
-    Button* ButtonCalling(const std::string& operation) {
-        for (SceneObject* root : sim.scene().roots())
-            for (Button* button : root->GetComponentsInChildren<Button>())
-                for (const AuthoredListener& call : button->onClick.authored)
-                    if (call.operation && call.operation->name == operation) return button;
-        return nullptr;
-    }
-    void TearDown() override { PlayerController::blockGlobal = true; }
-
-    float Yaw() const { return player->transform().eulerAngles().y; }
-    float Pitch() const { return ConvertAngle(camera->transform().localEulerAngles().x); }
     bool Raised(const std::string& id) const { return std::ranges::find(raised, id) != raised.end(); }
 
-    // Draws this frame and writes it to the pictures folder, when one is given.
-    void Picture(const std::string& name) {
-        if (!PicturesFolder()) return;
-        camera->SetEnabled(true);
-        sim.Step(2);
-        Image image;
-        ASSERT_TRUE(sim.engine().Find<Renderer>()->CaptureFrame(image));
-        std::string error;
-        EXPECT_TRUE(WritePng(std::string(PicturesFolder()) + "/" + name, image, error)) << error;
-        camera->SetEnabled(false);  // drawing every frame would take minutes on a software renderer
+    // Writes this frame to the pictures folder, when one is given.
+    void PictureFor(const std::string& name) {
+        if (PicturesFolder()) Picture(std::string(PicturesFolder()) + "/" + name);
     }
-    float Now() { return sim.engine().clock().time; }
 
-    // One frame of mouse movement onto the point, as a player would turn.
-    void LookAt(const glm::vec3& point) {
-        const glm::vec3 d = point - camera->transform().position();
-        const float yaw = glm::degrees(std::atan2(d.x, d.z));
-        const float pitch = glm::degrees(std::atan2(-d.y, std::hypot(d.x, d.z)));
-        const float turn = std::fmod(yaw - Yaw() + 540.0f, 360.0f) - 180.0f;
-        sim.input().SetAxis("Mouse X", turn / player->mouseSensitivity);
-        sim.input().SetAxis("Mouse Y", (Pitch() - pitch) / player->mouseSensitivity);
-        sim.Step();
-        sim.input().SetAxis("Mouse X", 0);
-        sim.input().SetAxis("Mouse Y", 0);
-        sim.Step(2);
-    }
-    bool WalkTo(float x, float z) {
-        const glm::vec3 from = player->transform().position();
-        LookAt({x, camera->transform().position().y, z});
-        sim.input().SetAxis("Vertical", 1);
-        const bool arrived = sim.RunUntil(
-            [&] {
-                const glm::vec3 p = player->transform().position();
-                return std::hypot(p.x - x, p.z - z) < 0.06f;
-            },
-            std::hypot(from.x - x, from.z - z) / player->movementSpeed + 1.0f);
-        sim.input().SetAxis("Vertical", 0);
-        sim.Step(3);
-        return arrived;
-    }
-    void Click() {
-        sim.input().Click();
-        sim.Step(2);
-    }
     void PressQ() {
         sim.input().Tap(Key::Q);
         sim.Step(3);
     }
-    glm::vec3 Chest(const Customer& customer) const {
-        return customer.transform().position() + glm::vec3(0, 1.3f, 0);
-    }
-    // Takes the item from where it lies and throws it at the customer's chest.
-    void ThrowAt(const std::string& itemPath, const Customer& customer) {
-        Ref<GrabObject> item = sim.scene().Find(itemPath)->GetComponent<GrabObject>();
-        ASSERT_TRUE(item) << itemPath;
-        LookAt(item->transform().position());
+    // From the serving place, throws the item in hand at the customer's face: aimed lower, a
+    // filled cup flies from the hand into the boxes along the counter's front and breaks.
+    void ThrowHeldAt(const Customer& customer) {
+        Ref<GrabObject> item = Held();
+        ASSERT_TRUE(item) << "something in hand";
+        const std::string name = item->object().name();
+        ASSERT_TRUE(WalkTo(kAtTheWindow.x, kAtTheWindow.y));
+        // The item leaves the hand, below and right of the eye, along the view: the view is
+        // turned so that this line runs through the face, not past it.
+        const glm::vec3 face = customer.headRotate->transform().position();
+        for (int i = 0; i < 3; ++i)
+            LookAt(face + camera->transform().position() - player->grabHolder->transform().position());
         PressQ();
-        sim.Step(15);
-        ASSERT_EQ(player->getGrabObj(), item.get()) << itemPath << " in hand";
-        LookAt(Chest(customer));
-        PressQ();
-        EXPECT_TRUE(sim.RunUntil([&] { return !item; }, 2.0f)) << itemPath << " taken by the customer";
+        EXPECT_TRUE(sim.RunUntil([&] { return !item; }, 2.0f)) << name << " taken by the customer";
     }
     Customer* WaitAtWindow() {
         Customer* customer = nullptr;
@@ -194,12 +113,12 @@ class ShiftDay : private WithPictureWindow, public ::testing::Test {
     }
     void Talk(Customer& customer) {
         LookAt(customer.headRotate->transform().position());
-        EXPECT_EQ(UIController::instance->interactableInfoText->text, "交谈");
+        EXPECT_EQ(hoverText->text, "交谈");
         PressQ();
         EXPECT_TRUE(PlayerController::blockGlobal) << "the talk holds the player";
         if (!picturedTalk) {
             sim.Step(40);
-            Picture("talk.png");
+            PictureFor("talk.png");
             picturedTalk = true;
         }
         EXPECT_TRUE(sim.RunUntil(
@@ -224,11 +143,76 @@ class ShiftDay : private WithPictureWindow, public ::testing::Test {
             seconds));
         sim.Step(3);
     }
+
+    // A patty from its box onto the grill and a bun onto the burger station; the patty is left
+    // to cook.
+    void StartBurger(Ref<GrabObject>& patty, Ref<GrabObject>& bun) {
+        const glm::vec3 grill = Find("Kitchen/Grill")->transform().position();
+        ASSERT_TRUE(WalkTo(grill.x, kCounterSide));
+        patty = TakeFromBox("PattyBox");
+        ASSERT_TRUE(patty);
+        ASSERT_NO_FATAL_FAILURE(DropAt({grill.x, 1.26f, grill.z - 0.1f}, 0.05f));
+        ASSERT_FALSE(player->hasGrabObj()) << "the patty lies on the grill";
+        const glm::vec3 station = Find("Kitchen/BurgerStation/BunPos")->transform().position();
+        ASSERT_TRUE(WalkTo(station.x, kCounterSide));
+        bun = TakeFromBox("BunBox");
+        ASSERT_TRUE(bun);
+        ASSERT_NO_FATAL_FAILURE(DropAt(station, 0.1f));
+        ASSERT_EQ(Find<CraftingStation>("Kitchen/BurgerStation")->currentCraftingObj.get(), bun.get());
+    }
+    // Once the patty is cooked: onto the bun, cheese on it, ketchup squeezed on; the burger is
+    // taken in hand.
+    void FinishBurger(GrabObject& patty, Bun& bun) {
+        Burger* meat = patty.object().GetComponent<Burger>();
+        ASSERT_TRUE(WalkTo(patty.transform().position().x, kCounterSide));
+        ASSERT_TRUE(sim.RunUntil([&] { return meat->meatType == Bun::MeatType::Done; }, 60.0f)) << "cooked";
+        ASSERT_EQ(Take(&patty.object()), &patty);
+        const glm::vec3 station = Find("Kitchen/BurgerStation/BunPos")->transform().position();
+        ASSERT_NO_FATAL_FAILURE(DropAt(station, 0.1f));
+        ASSERT_EQ(bun.meatType, Bun::MeatType::Done);
+        ASSERT_TRUE(TakeFromBox("CheeseBox"));
+        ASSERT_NO_FATAL_FAILURE(DropAt(station, 0.1f));
+        ASSERT_TRUE(bun.hasCheddar);
+        ASSERT_TRUE(Take(Find("Kiosk/Items/Ketchup"), {0, 0.05f, 0}));
+        LookAt(bun.transform().TransformPoint({0, 0.06f, 0}));
+        sim.input().Hold(Key::E);
+        EXPECT_TRUE(sim.RunUntil([&] { return bun.hasKetchup; }, 2.0f));
+        sim.input().Release(Key::E);
+        sim.Step(2);
+        ASSERT_NO_FATAL_FAILURE(DropAt({0.35f, 1.15f, 1.45f}, 0.12f));  // the bottle back on the counter
+        ASSERT_EQ(Take(&bun.object()), &bun);
+    }
+    // A cup under the coffee machine's spout and a capsule into its slot: it brews.
+    void StartCoffee(Ref<GrabObject>& cup) {
+        const glm::vec3 cupPos = coffeeMachine->cupPos->transform().position();
+        ASSERT_TRUE(WalkTo(cupPos.x, kCounterSide));
+        cup = TakeFromBox("CupBox");
+        ASSERT_TRUE(cup);
+        ASSERT_NO_FATAL_FAILURE(DropAt(cupPos, 0.03f));
+        ASSERT_EQ(coffeeMachine->currentCraftingObj.get(), cup.get());
+        ASSERT_TRUE(TakeFromBox("CapsuleBox"));
+        const glm::vec3 slot = Find("Kitchen/CoffeeMachine/CapsuleSlot")->transform().position();
+        ASSERT_NO_FATAL_FAILURE(DropAt(slot - glm::vec3(0, 0.064f, 0), 0.05f));  // in the slot's volume
+        ASSERT_TRUE(coffeeMachine->isBrewing());
+    }
+    // Once the cup is full, the lid on it: a coffee, left under the spout.
+    void LidCoffee(GrabObject& cup) {
+        const glm::vec3 cupPos = coffeeMachine->cupPos->transform().position();
+        ASSERT_TRUE(WalkTo(cupPos.x, kCounterSide));
+        ASSERT_TRUE(sim.RunUntil([&] { return coffeeMachine->isPoured(); }, 12.0f)) << "poured";
+        ASSERT_TRUE(TakeFromBox("LidBox"));
+        ASSERT_NO_FATAL_FAILURE(DropAt(cupPos, 0.11f));
+        ASSERT_EQ(cup.grabObjectID, ItemId::Coffee);
+    }
+    void TakeCoffee(GrabObject& cup) {
+        ASSERT_TRUE(WalkTo(cup.transform().position().x, kCounterSide));
+        ASSERT_EQ(Take(&cup.object()), &cup);
+    }
 };
 
 TEST_F(ShiftDay, TwoCustomersServedThenTheClockEndsTheDay) {
     // From the counter the player watches the first customer come over the forecourt.
-    ASSERT_TRUE(WalkTo(0.1f, 1.0f));
+    ASSERT_TRUE(WalkTo(kAtTheWindow.x, kAtTheWindow.y));
     Customer* walking = nullptr;
     ASSERT_TRUE(sim.RunUntil(
         [&] {
@@ -236,8 +220,8 @@ TEST_F(ShiftDay, TwoCustomersServedThenTheClockEndsTheDay) {
             return walking && walking->transform().position().x < 2.6f;
         },
         30.0f));
-    LookAt(Chest(*walking) + glm::vec3(0, -0.3f, 0));
-    Picture("walk.png");
+    LookAt(walking->transform().position() + glm::vec3(0, 1.0f, 0));
+    PictureFor("walk.png");
 
     Customer* first = WaitAtWindow();
     ASSERT_NE(first, nullptr);
@@ -249,14 +233,24 @@ TEST_F(ShiftDay, TwoCustomersServedThenTheClockEndsTheDay) {
     Talk(*first);
 
     // An empty cup is not what it asked for.
-    ThrowAt("Kiosk/Items/CounterCup", *first);
+    ASSERT_TRUE(Take("Kiosk/Items/CounterCup"));
+    ThrowHeldAt(*first);
     EXPECT_EQ(dialog->GetCurrentDialog(), DialogIndex::WrongItem);
     FinishDialog(3);
 
+    // Its order, made in the kitchen: a burger with cheese and ketchup, brewed coffee with a lid.
+    Ref<GrabObject> patty, bunItem, cup;
+    ASSERT_NO_FATAL_FAILURE(StartBurger(patty, bunItem));
+    ASSERT_NO_FATAL_FAILURE(StartCoffee(cup));
+    Bun* bun = bunItem->object().GetComponent<Bun>();
+    ASSERT_NO_FATAL_FAILURE(FinishBurger(*patty, *bun));
+    EXPECT_FALSE(bun->hasLettuce || bun->hasMustard) << "nothing it did not ask for";
     raised.clear();
-    ThrowAt("Kiosk/TestDay/Ready/TestBurger", *first);
+    ASSERT_NO_FATAL_FAILURE(ThrowHeldAt(*first));
     EXPECT_TRUE(Raised("positiveFeedback"));
-    ThrowAt("Kiosk/TestDay/Ready/Coffee1", *first);
+    ASSERT_NO_FATAL_FAILURE(LidCoffee(*cup));
+    ASSERT_NO_FATAL_FAILURE(TakeCoffee(*cup));
+    ASSERT_NO_FATAL_FAILURE(ThrowHeldAt(*first));
     EXPECT_EQ(dialog->GetCurrentDialog(), 4) << "the closing dialog";
 
     // It pays on the closing's last line; the line stays until the coins are down.
@@ -267,7 +261,7 @@ TEST_F(ShiftDay, TwoCustomersServedThenTheClockEndsTheDay) {
     EXPECT_EQ(first->GetDestination(), &customers->endPos->transform()) << "it walks away";
 
     LookAt(payment->transform().position());
-    EXPECT_EQ(UIController::instance->interactableInfoText->text, "收取");
+    EXPECT_EQ(hoverText->text, "收取");
     PressQ();
     EXPECT_FALSE(payment->activeSelf()) << "the coins are taken";
 
@@ -279,11 +273,17 @@ TEST_F(ShiftDay, TwoCustomersServedThenTheClockEndsTheDay) {
     EXPECT_LE(pause, 15.1f);
     EXPECT_FALSE(leaving);
 
+    // Its coffee is brewed while it walks up, and served once it has ordered.
+    Ref<GrabObject> secondCup;
+    ASSERT_NO_FATAL_FAILURE(StartCoffee(secondCup));
+    ASSERT_NO_FATAL_FAILURE(LidCoffee(*secondCup));
     Customer* second = WaitAtWindow();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->object().name(), "TestGuestCoffee");
+    ASSERT_TRUE(WalkTo(kAtTheWindow.x, kAtTheWindow.y));
     Talk(*second);
-    ThrowAt("Kiosk/TestDay/Ready/Coffee2", *second);
+    ASSERT_NO_FATAL_FAILURE(TakeCoffee(*secondCup));
+    ASSERT_NO_FATAL_FAILURE(ThrowHeldAt(*second));
     EXPECT_EQ(dialog->GetCurrentDialog(), 6);
     FinishDialog(5);
     EXPECT_TRUE(Raised("Clock")) << "the day's last customer is done";
@@ -294,7 +294,7 @@ TEST_F(ShiftDay, TwoCustomersServedThenTheClockEndsTheDay) {
     ASSERT_TRUE(clock->canInteract);
     ASSERT_TRUE(WalkTo(1.9f, -0.9f));
     LookAt(clock->transform().position());
-    EXPECT_EQ(UIController::instance->interactableInfoText->text, "结束班次");
+    EXPECT_EQ(hoverText->text, "结束班次");
     PressQ();
     EXPECT_EQ(GameManager::instance->currentDay, 1);
     EXPECT_EQ(sim.preferences().GetInt(PreferenceKey::currentDay, -1), 1);
