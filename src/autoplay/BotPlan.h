@@ -16,8 +16,10 @@ void AddNewGame(BotPlan& plan);
 // serving window and throw it out onto the forecourt.
 BotPlan KioskPlan();
 
-// The game as far as the kiosk holds it: a new game, the phone call that opens the first night,
-// the first customer's order taken at the window.
+// The first night as far as the bot plays it: a new game, the phone call, the first customer's
+// order taken at the window, a cup handed instead (the complaint), a look at the electric box,
+// then the hot dog made at the stations and handed over, the customer leaving, and the second
+// customer's coffee brewed at the machine and handed over.
 BotPlan GamePlan();
 
 }  // namespace ng

@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
+#include "player/GrabObject.h"
 #include "player/PlayerController.h"
 #include "shift/Customer.h"
 #include "shift/CustomersController.h"
@@ -64,6 +65,12 @@ bool BotSenses::holding() const {
     return hint && hint->activeInHierarchy();
 }
 
+SceneObject* BotSenses::held() const {
+    const PlayerController* player = PlayerController::instance.get();
+    GrabObject* item = player ? player->currentGrabObj.get() : nullptr;
+    return item ? &item->object() : nullptr;
+}
+
 bool BotSenses::dialogShown() const {
     const DialogController* dialog = DialogController::instance.get();
     const SceneObject* panel = dialog ? dialog->dialogPanel.get() : nullptr;
@@ -93,21 +100,43 @@ bool BotSenses::FindButton(const std::string& label, glm::vec2& centre) const {
     return false;
 }
 
-bool BotSenses::CustomerAtWindow(glm::vec3& head) const {
-    constexpr float kAtWindow = 0.5f;  // from the spot customers walk to
+namespace {
+
+constexpr float kAtWindow = 0.5f;  // from the spot customers walk to
+
+// Each customer in the scene with its distance from the window spot.
+template <class Visit>
+void ForEachCustomer(const Scene& scene, Visit visit) {
     const CustomersController* customers = CustomersController::instance.get();
     const SceneObject* window = customers ? customers->kioskPos.get() : nullptr;
-    if (!window) return false;
-    for (SceneObject* root : engine_.scene().roots())
+    if (!window) return;
+    const glm::vec3 spot = window->transform().position();
+    for (SceneObject* root : scene.roots())
         for (const Customer* customer : root->GetComponentsInChildren<Customer>()) {
             const glm::vec3 at = customer->transform().position();
-            const glm::vec3 spot = window->transform().position();
-            const SceneObject* headPoint = customer->headRotate.get();
-            if (!headPoint || std::hypot(at.x - spot.x, at.z - spot.z) > kAtWindow) continue;
-            head = headPoint->transform().position();
-            return true;
+            visit(*customer, std::hypot(at.x - spot.x, at.z - spot.z));
         }
-    return false;
+}
+
+}  // namespace
+
+bool BotSenses::CustomerAtWindow(glm::vec3& head) const {
+    bool found = false;
+    ForEachCustomer(engine_.scene(), [&](const Customer& customer, float distance) {
+        const SceneObject* headPoint = customer.headRotate.get();
+        if (found || !headPoint || distance > kAtWindow) return;
+        head = headPoint->transform().position();
+        found = true;
+    });
+    return found;
+}
+
+float BotSenses::NearestCustomerDistance() const {
+    float nearest = -1.0f;
+    ForEachCustomer(engine_.scene(), [&](const Customer&, float distance) {
+        if (nearest < 0.0f || distance < nearest) nearest = distance;
+    });
+    return nearest;
 }
 
 SceneObject* BotSenses::Find(const std::string& nameOrPath) const {

@@ -29,6 +29,8 @@ class BotSenses {
     std::string hoverText() const;
     // The drop and throw hint shows while something is in the hand.
     bool holding() const;
+    // The thing in the hand (the player sees it in front of the view); null when none.
+    SceneObject* held() const;
 
     // The dialog box shows a line; the line as drawn so far (with its colour markup).
     bool dialogShown() const;
@@ -42,6 +44,9 @@ class BotSenses {
     // A customer standing at the serving window, facing it: where their head is. False when
     // nobody stands there (walking up, or gone).
     bool CustomerAtWindow(glm::vec3& head) const;
+    // How far the nearest customer stands from the window spot; a negative value when there is
+    // no customer at all.
+    float NearestCustomerDistance() const;
 
     // The first active object with this name or path; null when there is none.
     SceneObject* Find(const std::string& nameOrPath) const;

@@ -1,5 +1,7 @@
 #include "autoplay/BotStep.h"
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
@@ -62,20 +64,24 @@ bool LookStep::Update(BotContext& bot, bool) {
     return false;
 }
 
-LookAtCustomerStep::LookAtCustomerStep(std::string what, float patienceSeconds)
-    : BotStep(std::move(what), patienceSeconds) {}
+LookAtCustomerStep::LookAtCustomerStep(std::string what, float patienceSeconds, bool untilTalk)
+    : BotStep(std::move(what), patienceSeconds), untilTalk_(untilTalk) {}
 
 bool LookAtCustomerStep::Update(BotContext& bot, bool) {
     glm::vec3 head;
     if (!bot.senses.CustomerAtWindow(head)) {
         bot.aim.Stop(bot.input);
-        WaitFor("a customer at the window");
+        const float nearest = bot.senses.NearestCustomerDistance();
+        char where[64];
+        std::snprintf(where, sizeof where, " (the nearest stands %.1f m from it)", nearest);
+        WaitFor("a customer at the window" + std::string(nearest < 0.0f ? " (there is none)" : where));
         return false;
     }
     if (!bot.aim.AtPoint(bot.senses, bot.input, head)) {
         WaitFor("the view to come round to the customer");
         return false;
     }
+    if (!untilTalk_) return true;
     WaitFor("the hover text \"交谈\" (it reads \"" + bot.senses.hoverText() + "\")");
     return bot.senses.hoverText() == "交谈";
 }
@@ -87,6 +93,69 @@ bool TakeOrderStep::Update(BotContext& bot, bool) {
     for (const OrderedDish& dish : bot.memory.order) said += (said.empty() ? "" : ", ") + DishName(dish);
     Log::Info("Autoplay: the order is " + said + ".");
     return true;
+}
+
+DropOntoStep::DropOntoStep(std::string what, std::string target, float within, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), target_(std::move(target)), within_(within) {}
+
+bool DropOntoStep::Update(BotContext& bot, bool first) {
+    constexpr float kSteer = 0.5f;       // of the remaining gap the aim moves each frame
+    constexpr int kSteadyFrames = 4;     // the thing hangs still over the spot this long
+    constexpr float kHangAbove = 0.08f;  // how high over a spot it is held when it must rise
+    const SceneObject* target = bot.senses.Find(target_);
+    if (!target) return Fail("there is no " + target_ + " to put it on");
+    const glm::vec3 spot = target->transform().position();
+    if (first) {
+        aim_ = spot;
+        steadyFrames_ = 0;
+        dropped_ = false;
+    }
+    SceneObject* held = bot.senses.held();
+    if (dropped_) {
+        WaitFor("the hand to be empty");
+        return !held;
+    }
+    if (!held) return Fail("nothing in the hand to put down");
+    const glm::vec3 at = held->transform().position();
+    const glm::vec2 gap(spot.x - at.x, spot.z - at.z);
+    if (glm::length(gap) < within_ && at.y > spot.y) {
+        if (++steadyFrames_ >= kSteadyFrames) {
+            bot.aim.Stop(bot.input);
+            bot.memory.laidDown = held;
+            bot.input.Tap(Key::L);
+            dropped_ = true;
+        }
+        return false;
+    }
+    steadyFrames_ = 0;
+    // Higher too when the thing hangs below the spot (a slot up on the machine).
+    const float rise = at.y > spot.y ? 0.0f : spot.y + kHangAbove - at.y;
+    aim_ += glm::vec3(gap.x, rise, gap.y) * kSteer;
+    bot.aim.AtPoint(bot.senses, bot.input, aim_);
+    WaitFor("the thing in hand over " + target_);
+    return false;
+}
+
+TakeBackStep::TakeBackStep(std::string what, std::string expectedHover, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), expectedHover_(std::move(expectedHover)) {}
+
+bool TakeBackStep::Update(BotContext& bot, bool first) {
+    if (first) pressed_ = false;
+    if (pressed_) {
+        WaitFor("it in hand");
+        return bot.senses.holding();
+    }
+    const SceneObject* item = bot.memory.laidDown.get();
+    if (!item) return Fail("what it put down is gone");
+    if (!bot.aim.AtPoint(bot.senses, bot.input, item->transform().position())) {
+        WaitFor("the view to come round to it");
+        return false;
+    }
+    WaitFor("the hover text \"" + expectedHover_ + "\" (it reads \"" + bot.senses.hoverText() + "\")");
+    if (bot.senses.hoverText() != expectedHover_) return false;
+    bot.input.Tap(Key::Q);
+    pressed_ = true;
+    return false;
 }
 
 PressStep::PressStep(std::string what, Key key, Seen worked, std::string waitingFor, float patienceSeconds)

@@ -11,6 +11,8 @@
 #include "autoplay/BotMotion.h"
 #include "autoplay/BotOrder.h"
 #include "autoplay/BotSenses.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Key.h"
 
 namespace ng {
@@ -22,6 +24,7 @@ class ScriptedInput;
 struct BotMemory {
     std::vector<std::string> lastDialog;
     std::vector<OrderedDish> order;
+    Ref<SceneObject> laidDown;  // the last thing it put down somewhere
 };
 
 // What every step has at hand: its eyes, the controls, the bot's two motions and its memory.
@@ -94,11 +97,14 @@ class LookStep : public BotStep {
 };
 
 // Waits for a customer to stand at the window and looks at their face until the hover text
-// offers to talk.
+// offers to talk; with something in hand (no hover text then), until the view is on them.
 class LookAtCustomerStep : public BotStep {
   public:
-    LookAtCustomerStep(std::string what, float patienceSeconds);
+    LookAtCustomerStep(std::string what, float patienceSeconds, bool untilTalk = true);
     bool Update(BotContext& bot, bool first) override;
+
+  private:
+    bool untilTalk_;
 };
 
 // Reads the order out of the dialog just heard, and says it in the log.
@@ -157,6 +163,33 @@ class ClickStep : public BotStep {
     PressStep::Seen worked_;
     float sinceClick_ = 0.0f;
     bool clicked_ = false;
+};
+
+// Holds the thing in hand over a named object and lets it drop there (L), steering the view until
+// the thing itself hangs over the spot, as a player watches their hand.
+class DropOntoStep : public BotStep {
+  public:
+    DropOntoStep(std::string what, std::string target, float within, float patienceSeconds = 8.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    std::string target_;
+    float within_;
+    glm::vec3 aim_{0.0f};
+    int steadyFrames_ = 0;
+    bool dropped_ = false;
+};
+
+// Looks at the thing it last put down until the hover text reads `expectedHover` (meat that
+// cooks changes its name), then takes it back into the hand.
+class TakeBackStep : public BotStep {
+  public:
+    TakeBackStep(std::string what, std::string expectedHover, float patienceSeconds);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    std::string expectedHover_;
+    bool pressed_ = false;
 };
 
 // Takes a picture of the coming frame for the gallery (--gallery); nothing else happens.

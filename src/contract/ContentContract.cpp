@@ -1,5 +1,7 @@
 #include "contract/ContentContract.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -38,6 +40,14 @@ struct Visit {
     Place at;
 };
 
+// The dishes the kitchen makes, by the name a recipe gives them, and their item IDs (-1: not an
+// item a customer checks by ID, such as the drinks from the freezer).
+struct Dish {
+    const char* name;
+    int id;
+};
+constexpr Dish kDishes[] = {{"汉堡", 0}, {"热狗面包", 1}, {"热狗", 3}, {"咖啡", 7}, {"饮料", -1}};
+
 struct Findings {
     bool haveDialogs = false;
     Place dialogsAt;
@@ -49,6 +59,11 @@ struct Findings {
     std::vector<std::pair<std::string, Place>> expected;  // and why, in the place
     std::map<std::string, CustomerTemplate> customers;
     std::vector<Visit> visits;
+    bool haveShift = false;
+    std::vector<std::pair<int, Place>> orderedItems;
+    bool haveCookbook = false;
+    Place cookbookAt;
+    std::set<int> recipes;  // item IDs the cookbook explains
     std::vector<std::string> errors;
 };
 
@@ -129,13 +144,20 @@ void VisitCustomer(const ContentValue& c, const Place& at, Findings& f) {
                 if (IntOf(t) + 1 == closing)
                     f.expected.push_back({ReactionId::DialogDone(closing), Place{at.path, t.line}});
         }
-    if (const ContentValue* orders = c.Find("dayOrders"); orders && orders->isArray())
+    if (const ContentValue* orders = c.Find("dayOrders"); orders && orders->isArray()) {
         customer.orders = orders->items.size();
+        for (const ContentValue& order : orders->items)
+            if (const ContentValue* items = order.Find("orderItems"); items && items->isArray())
+                for (const ContentValue& item : items->items)
+                    if (const ContentValue* id = item.Find("objectID"))
+                        f.orderedItems.push_back({IntOf(*id), Place{at.path, id->line}});
+    }
     for (int i = kFirstComplaint; i <= kLastComplaint; ++i) f.dialogUses.push_back({i, at});
     f.dialogUses.push_back({kKnifeDialog, at});
 }
 
 void VisitCustomersController(const ContentValue& c, const Place& at, Findings& f) {
+    f.haveShift = true;
     f.expected.push_back({ReactionId::Clock, at});
     f.expected.push_back({ReactionId::EndGame, at});
     const ContentValue* days = c.Find("days");
@@ -176,8 +198,33 @@ void VisitComponent(const std::string& type, const ContentValue& c, const Place&
     VisitListeners(c, at.path, f);
 }
 
+// The cookbook page's recipes: the text of the object named "Recipes", one recipe under each
+// heading written in colour at the start of a line ("<color=#7A3B12>汉堡</color>").
+void VisitRecipes(const ContentValue& text, const std::string& path, Findings& f) {
+    static const std::regex heading("(^|\\n)<color=[^>]*>([^<]+)</color>");
+    f.haveCookbook = true;
+    f.cookbookAt = Place{path, text.line};
+    for (auto it = std::sregex_iterator(text.string.begin(), text.string.end(), heading);
+         it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[2];
+        const Dish* dish = std::find_if(std::begin(kDishes), std::end(kDishes),
+                                        [&](const Dish& d) { return name == d.name; });
+        if (dish == std::end(kDishes))
+            f.errors.push_back(f.cookbookAt.Error("the cookbook has a recipe for \"" + name +
+                                                  "\", which the kitchen does not make"));
+        else
+            f.recipes.insert(dish->id);
+    }
+}
+
 void VisitObject(const ContentValue& object, const std::string& path, Findings& f) {
     if (!object.isObject()) return;
+    if (const ContentValue* name = object.Find("name"); name && name->string == "Recipes")
+        if (const ContentValue* components = object.Find("components"); components && components->isArray())
+            for (const ContentValue& c : components->items)
+                if (const ContentValue* type = c.Find("type"); type && type->string == "Text")
+                    if (const ContentValue* text = c.Find("text"); text && text->isString())
+                        VisitRecipes(*text, path, f);
     if (const ContentValue* components = object.Find("components"); components && components->isArray())
         for (const ContentValue& c : components->items)
             if (const ContentValue* type = c.Find("type"); type && type->isString())
@@ -258,6 +305,19 @@ std::vector<std::string> CheckContentContract(const std::vector<ContentDocument>
             f.errors.push_back(v.at.Error(v.customer + " comes on day " + day + ", but " + c.at.path +
                                           " gives no order for that day (dayOrders)"));
     }
+    if (!f.haveShift && !f.customers.empty())
+        f.errors.push_back(f.customers.begin()->second.at.Error(
+            "customers are written, but no CustomersController brings them on any night"));
+    if (f.haveCookbook)
+        for (const auto& [id, at] : f.orderedItems) {
+            const Dish* dish = std::find_if(std::begin(kDishes), std::end(kDishes),
+                                            [&](const Dish& d) { return d.id == id; });
+            if (dish != std::end(kDishes) && !f.recipes.contains(id))
+                f.errors.push_back(at.Error(std::string("customers order ") + dish->name + " (item " +
+                                            std::to_string(id) + "), and the cookbook (" + f.cookbookAt.path +
+                                            ":" + std::to_string(f.cookbookAt.line) +
+                                            ") has no recipe for it"));
+        }
     return f.errors;
 }
 

@@ -21,7 +21,7 @@
 namespace ng {
 namespace {
 
-constexpr int kMostFrames = 60 * 60;
+constexpr int kMostFrames = 60 * 240;  // four minutes of play
 
 struct Played {
     std::vector<RecordedFrame> frames;
@@ -84,9 +84,11 @@ TEST(Autoplay, ThrowsACupOutOfTheWindowAndTheRecordingPlaysBackToTheSameEnd) {
     EXPECT_LT(cup.z, 2.05f) << "the cup stayed in the hand";
 }
 
-// The first night as far as the kiosk holds it: the menu, the phone call, the first customer's
-// order heard at the window, as the story has 老周 say it.
-TEST(Autoplay, AnswersThePhoneAndTakesTheFirstOrder) {
+// The first night's first customer, through the player's input only: the menu, the phone call,
+// 老周's order heard at the window, a cup thrown to him instead (the complaint), then a hot dog
+// made at the real stations (buns in the making station, a sausage cooked on the grill) that
+// he takes, pays for and leaves with; then 雨衣女人's coffee brewed at the machine.
+TEST(Autoplay, ServesTheFirstNightsFirstTwoCustomersAtTheStations) {
     test::LogRecorder log;
     const Played played = PlayKiosk(GamePlan());
     ASSERT_EQ(played.status, 0) << played.report;
@@ -97,6 +99,13 @@ TEST(Autoplay, AnswersThePhoneAndTakesTheFirstOrder) {
     EXPECT_TRUE(said("Reaction with id = PhoneAnswer invoked!"));
     EXPECT_TRUE(said("Reaction with id = dialog0 invoked!")) << "the call was heard to its end";
     EXPECT_TRUE(said("Autoplay: the order is 热狗.")) << "老周 wants a plain hot dog on the first night";
+    EXPECT_TRUE(said("Wrong order!"));
+    EXPECT_TRUE(said("Reaction with id = dialog32 invoked!")) << "the cup is not what he ordered";
+    EXPECT_TRUE(said("Reaction with id = positiveFeedback invoked!")) << "the hot dog is";
+    EXPECT_TRUE(said("Reaction with id = dialog4 invoked!")) << "his closing dialog was heard to its end";
+    EXPECT_TRUE(said("Autoplay: the order is 咖啡."));
+    EXPECT_TRUE(said("Reaction with id = dialog2 invoked!"))
+        << "she took the coffee and said her closing lines";
 }
 
 TEST(Autoplay, SaysWhereItGotStuck) {

@@ -22,6 +22,7 @@ TEST(BotOrder, DishesAndToppingsAsSaid) {
         {{"晚上好。请给我一杯热咖啡。", "我在等末班车，等了很久了。"}, {{Kind::Coffee}}},
         {{"要一个汉堡，加芝士，加番茄酱。别的都不要。"}, {Bun(Kind::Burger, true, false, true, false)}},
         {{"今天要一个热狗面包，加芥末。"}, {Bun(Kind::HotDogBun, false, false, false, true)}},
+        {{"今天要一个热狗，芥末多一点。"}, {{Kind::HotDog}}},
         {{"一个热狗，一杯咖啡，一起给我！"}, {{Kind::HotDog}, {Kind::Coffee}}},
         {{"汉堡，芝士、生菜、番茄酱、芥末全都要。再来杯咖啡。"},
          {Bun(Kind::Burger, true, true, true, true), {Kind::Coffee}}},

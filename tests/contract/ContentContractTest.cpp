@@ -37,6 +37,8 @@ constexpr char kNight[] = R"({ "objects": [
       { "customerTemplates": ["Trucker"] }] }] },
   { "name": "Phone", "components": [{ "type": "Phone", "dialogID": 0 }] },
   { "name": "Door", "components": [{ "type": "TriggerBox", "reactionName": "BackDoor" }] },
+  { "name": "Recipes", "components": [{ "type": "Text",
+      "text": "<color=#7A3B12>热狗</color>\n面包 → 香肠\n\n<color=#7A3B12>汉堡</color>\n面包 → 肉饼" }] },
   { "name": "Answers", "components": [{ "type": "ReactionObject", "allReactions": [
       { "reactionID": "PhoneCallStart", "reactionEvent": [] },
       { "reactionID": "dialog0", "reactionEvent": [
@@ -130,6 +132,17 @@ TEST(ContentContract, EachBreakIsReportedWhereItIsMade) {
          "never runs: there are days 0 to 2 only"},
         {"a speaker nobody is", with([](Content& c) { c.story = Story(48, 2); }),
          "dialog 4 line 0 names speaker 2, but there are 2 speakers"},
+        {"a recipe for a dish nobody makes",
+         with([](Content& c) { c.night = Replaced(c.night, ">汉堡<", ">披萨<"); }),
+         "scenes/night.json:" + std::to_string(LineOf(night, "\"text\": \"<color")) +
+             ": the cookbook has a recipe for \"披萨\", which the kitchen does not make"},
+        {"an order with no recipe", with([](Content& c) { c.night = Replaced(c.night, ">热狗<", ">汉堡<"); }),
+         "templates/Trucker.json:" + std::to_string(LineOf(trucker, "\"objectID\": 3")) +
+             ": customers order 热狗 (item 3), and the cookbook (scenes/night.json:"},
+        {"customers with no shift to bring them",
+         with([](Content& c) { c.night = Replaced(c.night, "\"CustomersController\"", "\"Shelf\""); }),
+         "templates/Trucker.json:1: customers are written, but no CustomersController brings them on any "
+         "night"},
         {"two nights", with([](Content& c) {
              c.night = Replaced(c.night, ",\n      { \"customerTemplates\": [\"Trucker\"] }]", "]");
          }),
