@@ -311,7 +311,7 @@ std::vector<std::string> CheckContentContract(const std::vector<ContentDocument>
     if (f.haveCookbook)
         for (const auto& [id, at] : f.orderedItems) {
             const Dish* dish = std::find_if(std::begin(kDishes), std::end(kDishes),
-                                            [&](const Dish& d) { return d.id == id; });
+                                            [&id = id](const Dish& d) { return d.id == id; });
             if (dish != std::end(kDishes) && !f.recipes.contains(id))
                 f.errors.push_back(at.Error(std::string("customers order ") + dish->name + " (item " +
                                             std::to_string(id) + "), and the cookbook (" + f.cookbookAt.path +
