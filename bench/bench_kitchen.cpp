@@ -29,10 +29,11 @@
 #include "kitchen/Grill.h"
 #include "kitchen/MakingStation.h"
 
+#include "StepRatio.h"
+
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kTimedSteps = 100;
 constexpr int kSettleSteps = 600;  // 12 s: the stacks have come to rest, the patties lie cooking
 constexpr int kMeats = 40;
 constexpr int kLooseItems = 100;
@@ -203,23 +204,6 @@ struct BulletKitchen {
     }
 };
 
-template <class Kitchen>
-void KitchenSteps(benchmark::State& state) {
-    const int warmUp = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto kitchen = std::make_unique<Kitchen>();
-        for (int i = 0; i < warmUp; ++i) kitchen->Step();
-        state.ResumeTiming();
-        for (int i = 0; i < kTimedSteps; ++i) kitchen->Step();
-        state.PauseTiming();
-        kitchen.reset();
-        state.ResumeTiming();
-    }
-    state.counters["per_step"] = benchmark::Counter(
-        double(state.iterations()) * kTimedSteps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 BENCHMARK_TEMPLATE(KitchenSteps, OurKitchen)
     ->Name("ours/dropping")
     ->Arg(0)
@@ -241,38 +225,11 @@ BENCHMARK_TEMPLATE(KitchenSteps, BulletKitchen)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-// Prints the per-step figures side by side once every case has run.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            const std::string layer = name.substr(0, name.find('/'));
-            const std::string phase =
-                name.substr(name.find('/') + 1, name.find('/', name.find('/') + 1) - name.find('/') - 1);
-            perStep_[phase][layer] = run.real_accumulated_time / double(run.iterations) / kTimedSteps * 1e6;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [phase, byLayer] : perStep_) {
-            const auto ours = byLayer.find("ours"), bullet = byLayer.find("bullet");
-            if (ours == byLayer.end() || bullet == byLayer.end()) continue;
-            std::printf("%-9s ours %7.1f us/step  bullet %7.1f us/step  ratio %.2f (budget 1.3)\n",
-                        phase.c_str(), ours->second, bullet->second, ours->second / bullet->second);
-        }
-    }
-
-  private:
-    std::map<std::string, std::map<std::string, double>> perStep_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(" (budget 1.3)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 }

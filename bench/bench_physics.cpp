@@ -22,10 +22,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
+#include "StepRatio.h"
+
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kTimedSteps = 100;
 constexpr int kSettleSteps = 600;
 constexpr int kBodies = 200;
 constexpr int kTriggers = 20;
@@ -227,23 +228,6 @@ struct BulletKitchen {
     }
 };
 
-template <class Kitchen>
-void KitchenSteps(benchmark::State& state) {
-    const int warmUp = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto kitchen = std::make_unique<Kitchen>();
-        for (int i = 0; i < warmUp; ++i) kitchen->Step();
-        state.ResumeTiming();
-        for (int i = 0; i < kTimedSteps; ++i) kitchen->Step();
-        state.PauseTiming();
-        kitchen.reset();
-        state.ResumeTiming();
-    }
-    state.counters["per_step"] = benchmark::Counter(
-        double(state.iterations()) * kTimedSteps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 BENCHMARK_TEMPLATE(KitchenSteps, OurKitchen)
     ->Name("ours/dropping")
     ->Arg(0)
@@ -264,33 +248,6 @@ BENCHMARK_TEMPLATE(KitchenSteps, BulletKitchen)
     ->Arg(kSettleSteps)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
-
-// Prints the per-step figures side by side once every case has run.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            const std::string layer = name.substr(0, name.find('/'));
-            const std::string phase =
-                name.substr(name.find('/') + 1, name.find('/', name.find('/') + 1) - name.find('/') - 1);
-            perStep_[phase][layer] = run.real_accumulated_time / double(run.iterations) / kTimedSteps * 1e6;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [phase, byLayer] : perStep_) {
-            const auto ours = byLayer.find("ours"), bullet = byLayer.find("bullet");
-            if (ours == byLayer.end() || bullet == byLayer.end()) continue;
-            std::printf("%-9s ours %7.1f us/step  bullet %7.1f us/step  ratio %.2f\n", phase.c_str(),
-                        ours->second, bullet->second, ours->second / bullet->second);
-        }
-    }
-
-  private:
-    std::map<std::string, std::map<std::string, double>> perStep_;
-};
 
 }  // namespace
 
