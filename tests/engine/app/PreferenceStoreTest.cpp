@@ -257,20 +257,35 @@ TEST_F(PreferenceStoreTest, KilledWriterAlwaysLeavesReadableFile) {
     std::minstd_rand timing(12345);
     int lastCounter = -1;
     for (int round = 0; round < 100; ++round) {
+        // The child says when its first write is done, so that a slow machine still sees the
+        // counter climb; the kill then lands at a random moment of the writes that follow.
+        int firstWriteDone[2];
+        ASSERT_EQ(::pipe(firstWriteDone), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             Log::SetEcho(false);
+            ::close(firstWriteDone[0]);
             PreferenceStore store(path());
             for (int counter = store.GetInt("counter", -1) + 1;; ++counter) {
                 store.SetInt("counter", counter);
                 for (int i = 0; i < kFillers; ++i)
                     store.SetFloat("filler" + std::to_string(i), float(counter) + float(i) * 0.25f);
                 if (!store.Flush()) ::_exit(3);
+                if (firstWriteDone[1] >= 0) {
+                    const char done = 1;
+                    if (::write(firstWriteDone[1], &done, 1) != 1) ::_exit(4);
+                    ::close(firstWriteDone[1]);
+                    firstWriteDone[1] = -1;
+                }
             }
         }
+        ::close(firstWriteDone[1]);
+        char done = 0;
+        ASSERT_EQ(::read(firstWriteDone[0], &done, 1), 1) << "the writer ended before its first write";
+        ::close(firstWriteDone[0]);
         std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(timing)));
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(timing)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -279,17 +294,14 @@ TEST_F(PreferenceStoreTest, KilledWriterAlwaysLeavesReadableFile) {
         test::LogRecorder log;
         PreferenceStore store(path());
         ASSERT_EQ(log.errorCount(), 0) << "round " << round << ": " << log.lines.front().text;
-        if (!store.HasKey("counter")) {
-            ASSERT_EQ(lastCounter, -1) << "round " << round << ": the file vanished";
-            continue;
-        }
+        ASSERT_TRUE(store.HasKey("counter")) << "round " << round << ": the file vanished";
         const int counter = store.GetInt("counter");
         ASSERT_GE(counter, lastCounter);
         for (int i = 0; i < kFillers; ++i)
             ASSERT_EQ(store.GetFloat("filler" + std::to_string(i)), float(counter) + float(i) * 0.25f);
         lastCounter = counter;
     }
-    EXPECT_GT(lastCounter, 0) << "the writer never got a write done";
+    EXPECT_GE(lastCounter, 99) << "every round adds at least one write";
     // Opening the store cleared the temporary files the killed writers left.
     for (const auto& entry : fs::directory_iterator(fs::path(path()).parent_path()))
         EXPECT_EQ(entry.path().filename(), "prefs.json");
