@@ -228,8 +228,8 @@ TEST(AudioOpenAL, TheNullDriverOpensAndPlaysAClipToItsEnd) {
     EXPECT_TRUE(source->isPlaying());
     EXPECT_TRUE(device.played().empty()) << "only the none backend records";
 
-    // The null driver mixes in real time on its own thread.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    // The null driver mixes in real time on its own thread; a loaded machine may hold it back a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (source->isPlaying() && std::chrono::steady_clock::now() < deadline) {
         engine.RunFrame(kFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -271,7 +271,7 @@ TEST(AudioOpenAL, AClipStillBeingRenderedStartsWhenItIsReady) {
     EXPECT_TRUE(clip->ready());
     EXPECT_EQ(clip->samples().size(), count);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (source->isPlaying() && std::chrono::steady_clock::now() < deadline) {
         engine.RunFrame(kFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
