@@ -26,7 +26,7 @@ struct Sauce {
     const char* shown;   // the bottle's hover text
     glm::vec3 home;      // where the bottle stands on the counter, to be put back
 };
-const Sauce kSauces[] = {{&OrderedDish::ketchup, "Ketchup", "番茄酱", {0.1f, 1.2f, 1.45f}},
+const Sauce kSauces[] = {{&OrderedDish::ketchup, "Ketchup", "番茄酱", {0.02f, 1.2f, 1.45f}},
                          {&OrderedDish::mustard, "Mustard", "芥末酱", {0.2f, 1.2f, 1.45f}}};
 
 // The meat for dish `n` laid on the grill, remembered as "meat n".

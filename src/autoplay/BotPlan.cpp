@@ -71,6 +71,20 @@ void AddAnswerThePhone(BotPlan& plan, float ringsWithinSeconds) {
     Add<ListenStep>(plan, "listen to the call");
 }
 
+// The lights go out: 小林 says so, and the electric box by the door, pressable only while the
+// power is out, brings them back.
+void AddTheDark(BotPlan& plan) {
+    Add<ListenStep>(plan, "listen in the dark", 30.0f);
+    Add<PictureStep>(plan, "lights-out");
+    Add<WalkStep>(plan, "walk to the electric box in the dark", "ElectricBox");
+    Add<LookStep>(plan, "look at the electric box until it can be pressed", "ElectricBox", "打开",
+                  glm::vec3(0.0f), 10.0f);
+    Add<PictureStep>(plan, "electric-box");
+    Add<PressStep>(
+        plan, "press the electric box", Key::Q, [](const BotSenses& s) { return s.hoverText() != "打开"; },
+        "the box to be done");
+}
+
 // The last customer gone, the clock rings: pressing it ends the night; the next one begins.
 void AddEndTheNight(BotPlan& plan) {
     Add<WalkStep>(plan, "walk to the clock", "Clock");
@@ -100,6 +114,44 @@ void AddFirstNight(BotPlan& plan) {
     AddEndTheNight(plan);
 }
 
+// The second night: after 雨衣女人's hot dog the lights go out; the electric box brings them back
+// and 赵姐 calls; then the boy and 小吴.
+void AddSecondNight(BotPlan& plan) {
+    AddServe(plan, "second-night-customer");
+    AddServe(plan);
+    AddTheDark(plan);
+    AddAnswerThePhone(plan, 10.0f);
+    AddServe(plan);
+    AddServe(plan);
+    AddEndTheNight(plan);
+}
+
+// The third night: 老周's last visit, the boy who runs off to the back door, 阿杰 who stays at the
+// window (looked at again once the bot has looked away, he is the scare), and 雨衣女人's last
+// order; then the dark, the electric box, 赵姐's last call, the gift and the credits, back to the
+// main menu.
+void AddThirdNight(BotPlan& plan) {
+    AddServe(plan, "third-night-customer");
+    AddServe(plan);
+    AddTakeTheOrder(plan, {});
+    AddMakeAndHandOver(plan);
+    Add<WalkStep>(plan, "step back from the window", glm::vec3(-0.8f, 1.0f, 0.6f));
+    Add<LookAtCustomerStep>(plan, "look at 阿杰 again", 5.0f, /*untilTalk=*/false);
+    Add<PauseStep>(plan, "take in the scare", 0.5f);
+    Add<PictureStep>(plan, "scare");
+    AddServe(plan);
+    AddTheDark(plan);
+    AddAnswerThePhone(plan, 10.0f);
+    Add<WalkStep>(plan, "walk to the gift", "Gift");
+    Add<LookStep>(plan, "look at the gift", "Gift", "打开", glm::vec3(0.0f, 0.08f, 0.0f), 5.0f);
+    Add<PressStep>(plan, "open the gift", Key::Q, ScreenShown, "the credits");
+    Add<PauseStep>(plan, "watch the credits", 12.0f);
+    Add<PictureStep>(plan, "credits");
+    Add<WaitStep>(plan, "the main menu again", MainMenuShown, 60.0f);
+    Add<PauseStep>(plan, "let it fade in", 2.0f);
+    Add<PictureStep>(plan, "main-menu-after-the-credits");
+}
+
 }  // namespace
 
 void AddNewGame(BotPlan& plan) {
@@ -115,9 +167,8 @@ BotPlan GamePlan() {
     BotPlan plan;
     AddNewGame(plan);
     AddFirstNight(plan);
-    Add<WalkStep>(plan, "go to the serving window", kInsideTheWindow);
-    Add<LookAtCustomerStep>(plan, "wait for the second night's first customer", kNextCustomerSeconds);
-    Add<PictureStep>(plan, "second-night-customer");
+    AddSecondNight(plan);
+    AddThirdNight(plan);
     return plan;
 }
 

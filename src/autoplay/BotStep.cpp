@@ -1,5 +1,6 @@
 #include "autoplay/BotStep.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -202,10 +203,22 @@ bool SqueezeStep::Update(BotContext& bot, bool first) {
 HandOverStep::HandOverStep(std::string what, float patienceSeconds)
     : BotStep(std::move(what), patienceSeconds) {}
 
+namespace {
+// Which way the view points, from the yaw and pitch as the senses count them.
+glm::vec3 ViewForward(const BotSenses& senses) {
+    const float yaw = glm::radians(senses.yaw()), pitch = glm::radians(senses.pitch());
+    return {std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
+}
+}  // namespace
+
 bool HandOverStep::Update(BotContext& bot, bool first) {
+    constexpr float kSteer = 0.6f;    // of the miss the aim moves each frame
+    constexpr float kOnLine = 0.04f;  // how near the thing's line must pass the face
+    constexpr int kSteadyFrames = 3;
     if (first) {
         thrown_.reset();
         throwing_ = false;
+        aimed_ = false;
     }
     if (throwing_) {
         WaitFor("the customer to take it");
@@ -214,17 +227,35 @@ bool HandOverStep::Update(BotContext& bot, bool first) {
     glm::vec3 head;
     if (!bot.senses.CustomerAtWindow(head)) {
         bot.aim.Stop(bot.input);
+        aimed_ = false;
         WaitFor("a customer at the window to hand it to");
         return false;
     }
     SceneObject* held = bot.senses.held();
     if (!held) return Fail("nothing in the hand to hand over");
-    if (!bot.aim.AtPoint(bot.senses, bot.input, head)) {
-        WaitFor("the view to come round to the customer");
+    // The line runs a little over the face, clear of the window's sill for a short customer.
+    constexpr float kOverTheFace = 0.06f;
+    head.y += kOverTheFace;
+    if (!aimed_) {
+        aim_ = head;
+        aimed_ = true;
+        steadyFrames_ = 0;
+    }
+    WaitFor("the thing in hand on a line to the customer's face");
+    if (!bot.aim.AtPoint(bot.senses, bot.input, aim_)) return false;
+    // A throw flies straight on from the hand along the view: steer until that line meets the face.
+    const glm::vec3 from = held->transform().position(), along = ViewForward(bot.senses);
+    const glm::vec3 passes = from + along * glm::dot(head - from, along);
+    const glm::vec3 miss = passes - head;
+    if (glm::length(miss) > kOnLine) {
+        steadyFrames_ = 0;
+        aim_ -= miss * kSteer;
         return false;
     }
+    if (++steadyFrames_ < kSteadyFrames) return false;
     thrown_ = held;
     throwing_ = true;
+    bot.aim.Stop(bot.input);
     bot.input.Tap(Key::Q);
     return false;
 }

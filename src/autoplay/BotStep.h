@@ -221,7 +221,9 @@ class SqueezeStep : public BotStep {
 };
 
 // Throws the thing in hand to the customer at the window and watches it go: done once the
-// customer has taken it (it is gone from the world).
+// customer has taken it (it is gone from the world). It steers the view until the thing in hand
+// would fly on a line through the customer's face (the hand is not where the crosshair is), so a
+// slim customer is not missed.
 class HandOverStep : public BotStep {
   public:
     explicit HandOverStep(std::string what, float patienceSeconds = 10.0f);
@@ -229,6 +231,9 @@ class HandOverStep : public BotStep {
 
   private:
     Ref<SceneObject> thrown_;
+    glm::vec3 aim_{0.0f};
+    int steadyFrames_ = 0;
+    bool aimed_ = false;
     bool throwing_ = false;
 };
 
