@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The bot plays the game headless from the main menu, and the game's own log shows the path it
-# took: each night begun, each customer served to their closing lines, in the story's order, the
-# clock pressed at the end of each night, the day it would have stored, and no step left stuck.
+# The bot plays the game headless from the main menu to the credits and back, and the game's own
+# log shows the path it took: each night begun, each customer served to their closing lines, in
+# the story's order, the clock pressed at the end of the first two nights, the dark and the
+# electric box, the ending, the day it would have stored, and no step left stuck.
 set -euo pipefail
 game="$1"
 seed="$2"
@@ -10,7 +11,7 @@ trap 'rm -f "$log"' EXIT
 status=0
 "$game" --autoplay --headless --seed "$seed" > "$log" 2>&1 || status=$?
 fail() {
-  grep -E "Autoplay: |error|Day [0-9] begins|Reaction with id = (dialog[0-9]+|Clock[A-Za-z]*|EndGame[A-Za-z]*|EndCredit) " "$log" | tail -40
+  grep -E "Autoplay: |error|Day [0-9] begins|Reaction with id = (dialog[0-9]+|Clock[A-Za-z]*|EndGame[A-Za-z]*|EndCredit|TurnO[a-zA-Z0-9]*|GiftBomb) " "$log" | tail -40
   echo "playthrough: $1"
   exit 1
 }
@@ -29,13 +30,35 @@ expected=(
   "Reaction with id = Clock invoked!"
   "Reaction with id = ClockClicked invoked!"
   "Day 2 begins."
+  "Reaction with id = dialog12 invoked!"  # 老周, a burger with lettuce and mustard
+  "Reaction with id = dialog8 invoked!"   # 雨衣女人, a hot dog; then the dark
+  "Reaction with id = TurnOffLights invoked!"
+  "Reaction with id = TurnOnLights1 invoked!"  # the electric box
+  "Reaction with id = dialog43 invoked!"  # 赵姐 calls
+  "Reaction with id = dialog14 invoked!"  # the boy, a hot dog
+  "Reaction with id = dialog18 invoked!"  # 小吴, a burger with everything and a coffee
+  "Reaction with id = Clock invoked!"
+  "Reaction with id = ClockClicked invoked!"
+  "Day 3 begins."
+  "Reaction with id = dialog22 invoked!"  # 老周, a burger with cheese and mustard and a coffee
+  "Reaction with id = dialog16 invoked!"  # the boy, a hot dog; he runs off
+  "Reaction with id = dialog20 invoked!"  # 阿杰, a burger with lettuce and ketchup; he stays
+  "Reaction with id = dialog31 invoked!"  # 雨衣女人, a coffee and a hot dog
+  "Game over!"
+  "Reaction with id = EndGame invoked!"
+  "Reaction with id = TurnOnLights2 invoked!"  # the electric box ends the game
+  "Reaction with id = EndGameCutscene invoked!"
+  "Reaction with id = dialog45 invoked!"  # 赵姐's last call
+  "Reaction with id = GiftBomb invoked!"
+  "Reaction with id = EndCredit invoked!"
+  "Autoplay: the main menu again"
   "Autoplay: done,"
-  "Autoplay preferences: currentDay=1"
+  "Autoplay preferences: currentDay=2"    # the clock stored 1, then 2; the ending keeps it
 )
 at=0
 for line in "${expected[@]}"; do
-  found="$(tail -n +"$((at + 1))" "$log" | grep -nF -m1 -- "$line" | cut -d: -f1)" \
-    || fail "never logged, or not in order: $line"
-  at=$((at + found))
+  found="$(awk -v from="$at" -v want="$line" 'NR > from && index($0, want) { print NR; exit }' "$log")"
+  [[ -n "$found" ]] || fail "never logged, or not in order: $line"
+  at="$found"
 done
 grep -E "Autoplay figures" "$log"
