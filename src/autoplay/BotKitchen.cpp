@@ -1,5 +1,7 @@
 #include "autoplay/BotKitchen.h"
 
+#include <algorithm>
+
 namespace ng {
 namespace {
 
@@ -134,7 +136,7 @@ void AddHandOver(BotPlan& plan, const std::string& what) {
 class CannotMakeStep : public BotStep {
   public:
     explicit CannotMakeStep(const OrderedDish& dish) : BotStep("make " + DishName(dish), 1.0f) {}
-    bool Update(BotContext&, bool) override { return Fail("the bot does not know how to make it"); }
+    bool Update(BotContext&, bool) override { return Fail("the bot cannot make this order"); }
 };
 
 }  // namespace
@@ -156,11 +158,15 @@ void AddFromBoxOnto(BotPlan& plan, const std::string& box, const std::string& sh
 BotPlan MakeTheOrder(const std::vector<OrderedDish>& order) {
     using Kind = OrderedDish::Kind;
     BotPlan plan;
-    for (const OrderedDish& dish : order)
-        if (dish.kind == Kind::HotDogBun) {
+    // Each station holds one dish at a time, and a hot-dog bun with toppings is not in the cookbook.
+    for (const OrderedDish& dish : order) {
+        const auto alike = std::count_if(order.begin(), order.end(),
+                                         [&](const OrderedDish& d) { return d.kind == dish.kind; });
+        if (dish.kind == Kind::HotDogBun || (dish.kind != Kind::Coffee && alike > 1)) {
             Add<CannotMakeStep>(plan, dish);
             return plan;
         }
+    }
     int meat = 0;
     for (const OrderedDish& dish : order)
         if (dish.kind != Kind::Coffee) AddMeatOnTheGrill(plan, dish, meat++);
