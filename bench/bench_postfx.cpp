@@ -5,7 +5,11 @@
 //                  against the budget of 1.5.
 //   SightOf20Scares  one frame's sight tests of 20 armed scares in the kiosk, each either
 //                  behind a wall, out of view, or with two points tested by rays: the time per
-//                  frame against the budget of 20 us; `armed` says all 20 stayed armed.
+//                  frame against the budget of 20 us; `armed` says all 20 stayed armed. A physics
+//                  step takes up the new colliders and the player's capsule at the counter before
+//                  timing, and the scares' colliders are checked to stand where the scares do (an
+//                  earlier version timed colliders left at the origin, which the rays toward the
+//                  fence's scares never crossed).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
