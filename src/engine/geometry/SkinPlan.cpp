@@ -1,22 +1,41 @@
 #include "engine/geometry/SkinPlan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace ng {
 namespace {
 
 // The loops below take restrict pointers to separate arrays, so the compiler runs several
-// vertices at a time.
+// vertices at a time. A run's first bone sets the output and its others add to it, each vertex
+// taking its own share; a run that hangs whole on one bone has no shares.
+template <bool kShared, bool kAdd>
 void ApplyRows(const SkinMatrix& m, float w, std::size_t count, const float* __restrict x,
-               const float* __restrict y, const float* __restrict z, float* __restrict outX,
-               float* __restrict outY, float* __restrict outZ) {
+               const float* __restrict y, const float* __restrict z, const float* __restrict shares,
+               float* __restrict outX, float* __restrict outY, float* __restrict outZ) {
     const glm::vec4 r0 = m.rows[0], r1 = m.rows[1], r2 = m.rows[2];
     for (std::size_t i = 0; i < count; ++i) {
-        outX[i] = r0.x * x[i] + r0.y * y[i] + r0.z * z[i] + r0.w * w;
-        outY[i] = r1.x * x[i] + r1.y * y[i] + r1.z * z[i] + r1.w * w;
-        outZ[i] = r2.x * x[i] + r2.y * y[i] + r2.z * z[i] + r2.w * w;
+        float tx = r0.x * x[i] + r0.y * y[i] + r0.z * z[i] + r0.w * w;
+        float ty = r1.x * x[i] + r1.y * y[i] + r1.z * z[i] + r1.w * w;
+        float tz = r2.x * x[i] + r2.y * y[i] + r2.z * z[i] + r2.w * w;
+        if constexpr (kShared) tx *= shares[i], ty *= shares[i], tz *= shares[i];
+        if constexpr (kAdd) tx += outX[i], ty += outY[i], tz += outZ[i];
+        outX[i] = tx, outY[i] = ty, outZ[i] = tz;
     }
+}
+
+// The positions (w 1) or normals (w 0) of one run.
+void ApplyRun(std::span<const SkinMatrix> bones, float w, std::size_t count, const float* x, const float* y,
+              const float* z, std::span<const float* const> shares, float* outX, float* outY, float* outZ) {
+    if (bones.size() == 1) {
+        ApplyRows<false, false>(bones[0], w, count, x, y, z, nullptr, outX, outY, outZ);
+        return;
+    }
+    ApplyRows<true, false>(bones[0], w, count, x, y, z, shares[0], outX, outY, outZ);
+    for (std::size_t k = 1; k < bones.size(); ++k)
+        ApplyRows<true, true>(bones[k], w, count, x, y, z, shares[k], outX, outY, outZ);
 }
 
 void Normalize(std::size_t count, float* __restrict x, float* __restrict y, float* __restrict z) {
@@ -55,42 +74,48 @@ SkinMatrix SkinMatrix::From(const glm::mat4& m) {
 void SkinPlan::Build(const MeshData& mesh) {
     order_.clear();
     runs_.clear();
-    shareStart_.clear();
-    shares_.clear();
     lanes_.clear();
     const std::size_t count = mesh.positions.size();
     if (mesh.boneIndices.size() != count || mesh.boneWeights.size() != count) return;
     const auto own = std::uint32_t(mesh.bindPoses.size());
-    std::vector<std::vector<std::uint32_t>> whole(own + 1);
-    std::vector<std::uint32_t> blended;
-    std::vector<Share> shares;
+    // A run's key: its bones in rising order, unused places past the end marked as none.
+    using Key = std::array<std::uint32_t, kMaxBones>;
+    constexpr std::uint32_t kNone = ~0u;
+    std::map<Key, std::vector<std::uint32_t>> members;
+    std::vector<std::array<float, kMaxBones>> shares(count);
     for (std::size_t v = 0; v < count; ++v) {
-        shares.clear();
+        std::array<std::pair<std::uint32_t, float>, kMaxBones> found;
+        int bones = 0;
         float total = 0.0f;
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < kMaxBones; ++k) {
             const int index = mesh.boneIndices[v][k];
             const float w = mesh.boneWeights[v][k];
             if (w <= 0.0f || index < 0 || std::uint32_t(index) >= own) continue;
-            shares.push_back({std::uint32_t(index), w});
+            found[std::size_t(bones++)] = {std::uint32_t(index), w};
             total += w;
         }
-        if (shares.size() <= 1) {
-            whole[shares.empty() ? own : shares[0].matrix].push_back(std::uint32_t(v));
-            continue;
+        if (bones == 0) found[std::size_t(bones++)] = {own, total = 1.0f};
+        std::sort(found.begin(), found.begin() + bones);
+        Key key;
+        key.fill(kNone);
+        for (int k = 0; k < bones; ++k) {
+            key[std::size_t(k)] = found[std::size_t(k)].first;
+            shares[v][std::size_t(k)] = found[std::size_t(k)].second / total;
         }
-        blended.push_back(std::uint32_t(v));
-        shareStart_.push_back(std::uint32_t(shares_.size()));
-        for (Share s : shares) shares_.push_back({s.matrix, s.weight / total});
+        members[key].push_back(std::uint32_t(v));
     }
-    shareStart_.push_back(std::uint32_t(shares_.size()));
-    for (std::uint32_t m = 0; m <= own; ++m) {
-        if (whole[m].empty()) continue;
-        runs_.push_back({m, std::uint32_t(order_.size()), std::uint32_t(whole[m].size())});
-        order_.insert(order_.end(), whole[m].begin(), whole[m].end());
+    for (const auto& [key, vertices] : members) {
+        Run run;
+        for (std::uint32_t m : key)
+            if (m != kNone) run.matrices[run.bones++] = m;
+        run.first = std::uint32_t(order_.size());
+        run.count = std::uint32_t(vertices.size());
+        runs_.push_back(run);
+        order_.insert(order_.end(), vertices.begin(), vertices.end());
     }
-    blendedFirst_ = std::uint32_t(order_.size());
-    order_.insert(order_.end(), blended.begin(), blended.end());
     lanes_.assign(std::size_t(kLanes) * order_.size(), 0.0f);
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        for (int k = 0; k < kMaxBones; ++k) lane(kShares + k)[i] = shares[order_[i]][std::size_t(k)];
     Gather(mesh.positions, mesh.normals, kRest);
     restNormals_ = mesh.normals.size();
 }
@@ -133,26 +158,18 @@ void SkinPlan::Bend(std::span<const SkinMatrix> matrices, int from, std::size_t 
     const float *nx = lane(from + 3), *ny = lane(from + 4), *nz = lane(from + 5);
     float *outX = lane(kOut), *outY = lane(kOut + 1), *outZ = lane(kOut + 2);
     float *outNx = lane(kOut + 3), *outNy = lane(kOut + 4), *outNz = lane(kOut + 5);
-    auto matrix = [&](std::uint32_t m) -> const SkinMatrix& {
-        return matrices[std::min<std::size_t>(m, matrices.size() - 1)];
-    };
-
     for (const Run& run : runs_) {
-        const SkinMatrix& m = matrix(run.matrix);
         const std::size_t f = run.first;
-        ApplyRows(m, 1.0f, run.count, x + f, y + f, z + f, outX + f, outY + f, outZ + f);
-        ApplyRows(m, 0.0f, run.count, nx + f, ny + f, nz + f, outNx + f, outNy + f, outNz + f);
-    }
-    for (std::size_t i = blendedFirst_, b = 0; i < count; ++i, ++b) {
-        glm::vec4 r0(0.0f), r1(0.0f), r2(0.0f);
-        for (std::uint32_t s = shareStart_[b]; s < shareStart_[b + 1]; ++s) {
-            const SkinMatrix& e = matrix(shares_[s].matrix);
-            const float w = shares_[s].weight;
-            r0 += e.rows[0] * w, r1 += e.rows[1] * w, r2 += e.rows[2] * w;
+        SkinMatrix bones[kMaxBones];
+        const float* shares[kMaxBones];
+        for (int k = 0; k < run.bones; ++k) {
+            bones[k] = matrices[std::min<std::size_t>(run.matrices[k], matrices.size() - 1)];
+            shares[k] = lane(kShares + k) + f;
         }
-        const glm::vec4 p(x[i], y[i], z[i], 1.0f), n(nx[i], ny[i], nz[i], 0.0f);
-        outX[i] = glm::dot(r0, p), outY[i] = glm::dot(r1, p), outZ[i] = glm::dot(r2, p);
-        outNx[i] = glm::dot(r0, n), outNy[i] = glm::dot(r1, n), outNz[i] = glm::dot(r2, n);
+        const std::span<const SkinMatrix> used(bones, std::size_t(run.bones));
+        const std::span<const float* const> usedShares(shares, std::size_t(run.bones));
+        ApplyRun(used, 1.0f, run.count, x + f, y + f, z + f, usedShares, outX + f, outY + f, outZ + f);
+        ApplyRun(used, 0.0f, run.count, nx + f, ny + f, nz + f, usedShares, outNx + f, outNy + f, outNz + f);
     }
     Normalize(count, outNx, outNy, outNz);
     Bounds(count, outX, outY, outZ, out.boundsMin, out.boundsMax);

@@ -1,8 +1,8 @@
 #pragma once
-// Bends a mesh by its bones on the CPU. The plan is made once per mesh: the vertices one bone
-// holds whole run together by bone, the blended rest after them, all in flat arrays (one a
-// coordinate), so a run is one matrix over many vertices at a time and only the blended vertices
-// pay for mixing matrices. The mesh's own vertices are gathered into the plan once.
+// Bends a mesh by its bones on the CPU. The plan is made once per mesh: vertices that hang on
+// the same bones run together, in flat arrays (one a coordinate), so a run is a few matrices
+// applied to many vertices at a time, each vertex taking its own shares of them. The mesh's own
+// vertices are gathered into the plan once.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -42,24 +42,21 @@ class SkinPlan {
                 const std::vector<glm::vec3>& normals, Output out);
 
   private:
+    static constexpr int kMaxBones = 4;
     struct Run {
-        std::uint32_t matrix, first, count;
+        std::uint32_t matrices[kMaxBones];  // the bones every vertex of the run hangs on
+        int bones = 0;
+        std::uint32_t first = 0, count = 0;
     };
-    struct Share {
-        std::uint32_t matrix;
-        float weight;
-    };
-    // Flat arrays of every vertex in plan order: the mesh's own, other sources, the output.
-    enum Lane { kRest = 0, kSource = 6, kOut = 12, kLanes = 18 };
+    // Flat arrays of every vertex in plan order: the mesh's own, other sources, the output, and
+    // each vertex's shares of its run's bones.
+    enum Lane { kRest = 0, kSource = 6, kOut = 12, kShares = 18, kLanes = 18 + kMaxBones };
     float* lane(int l) { return lanes_.data() + std::size_t(l) * order_.size(); }
     void Gather(const std::vector<glm::vec3>& positions, const std::vector<glm::vec3>& normals, int to);
     void Bend(std::span<const SkinMatrix> matrices, int from, std::size_t normalCount, Output out);
 
     std::vector<std::uint32_t> order_;  // the vertex at each place of the plan
     std::vector<Run> runs_;
-    std::uint32_t blendedFirst_ = 0;
-    std::vector<std::uint32_t> shareStart_;  // per blended vertex its range in shares_, and the end
-    std::vector<Share> shares_;
     std::size_t restNormals_ = 0;
     std::vector<float> lanes_;
 };
