@@ -13,6 +13,7 @@ void ExplodeGrabObj::CutVirtual() {
     object().SetActive(false);
     if (Collider* collider = object().GetComponent<Collider>()) collider->SetEnabled(false);
     const glm::vec3 centre = transform().position();
+    bool puffReleased = false;
     for (const Ref<GrabObject>& piece : allExplodePieces) {
         GrabObject* item = piece.get();
         if (!item) continue;
@@ -23,7 +24,13 @@ void ExplodeGrabObj::CutVirtual() {
         if (ParticleSystem* puff = cutParticle.get()) {
             puff->transform().SetParent(nullptr, true);
             puff->Play(true);
+            puffReleased = true;
         }
+    }
+    // Once free of the package the puff belongs to no one: it goes when its last particle has.
+    if (puffReleased) {
+        ParticleSystem& puff = *cutParticle;
+        object().scene().Destroy(&puff.object(), puff.duration + puff.startLifetime.max);
     }
     PlayBreakSound();
     object().scene().Destroy(&object(), kVanishDelay);

@@ -12,7 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/GameTypes.h"
+#include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace ng::fuzz {
@@ -35,9 +38,21 @@ inline const std::filesystem::path& ScratchContent() {
 inline void WriteInput(std::string_view path, const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path file = ScratchContent() / path;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   std::streamsize(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     Resources::ClearCache();
+}
+
+// An engine that knows the game's types, over the scratch content. Never destroyed: the engine
+// would outlive the services its scene's components unregister from when the process exits.
+inline Engine& GameEngine() {
+    static Engine& engine = []() -> Engine& {
+        ScratchContent();
+        static TypeRegistry registry;
+        RegisterAllTypes(registry);
+        return *new Engine(registry);
+    }();
+    return engine;
 }
 
 }  // namespace ng::fuzz

@@ -3,29 +3,18 @@
 // scene with the objects the host talks to.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "FuzzContent.h"
-#include "app/GameTypes.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/app/PhoneHost.h"
-#include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ng;
-    static const auto registry = [] {
-        fuzz::ScratchContent();
-        auto r = std::make_unique<TypeRegistry>();
-        RegisterAllTypes(*r);
-        return r;
-    }();
-    // Never destroyed: the engine would outlive the services its scene's components unregister
-    // from when the process exits.
-    static Engine& engine = *new Engine(*registry);
+    static Engine& engine = fuzz::GameEngine();
     static PhoneHost& host = []() -> PhoneHost& {
         EngineSetup setup;
         setup.preferencesPath.clear();

@@ -146,6 +146,8 @@ TEST_F(KitchenPackages, ABurstingPackageReleasesItsPiecesWithPuffAndSound) {
         }
         Step();
         Ref<ExplodeGrabObj> alive = package;
+        Ref<ParticleSystem> puffAlive = puff;
+        const float puffSeconds = puff->duration + puff->startLifetime.max;
         package->Cut();
         EXPECT_FALSE(package->object().activeSelf());
         for (GrabObject* piece : released) {
@@ -156,6 +158,9 @@ TEST_F(KitchenPackages, ABurstingPackageReleasesItsPiecesWithPuffAndSound) {
         EXPECT_TRUE(burst->isPlaying()) << "the break sound plays either way";
         Seconds(0.25f);
         EXPECT_FALSE(alive);
+        EXPECT_EQ(bool(puffAlive), pieces > 0) << "a puff never released goes with its package";
+        Seconds(puffSeconds);
+        EXPECT_FALSE(puffAlive) << "the released puff goes once its particles have";
     }
 }
 

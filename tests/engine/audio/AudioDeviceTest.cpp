@@ -213,6 +213,15 @@ TEST(AudioContent, SourcesAreAuthoredWithClipMixerGroupAndRolloff) {
                                                      "audio/Mix.json has no group \"Wrold\""});
 }
 
+// The null driver mixes in real time on its own thread; a loaded machine may hold it back a while.
+void RunUntilSilent(Engine& engine, const AudioSource& source) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (source.isPlaying() && std::chrono::steady_clock::now() < deadline) {
+        engine.RunFrame(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 TEST(AudioOpenAL, TheNullDriverOpensAndPlaysAClipToItsEnd) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     TypeRegistry registry;
@@ -228,12 +237,7 @@ TEST(AudioOpenAL, TheNullDriverOpensAndPlaysAClipToItsEnd) {
     EXPECT_TRUE(source->isPlaying());
     EXPECT_TRUE(device.played().empty()) << "only the none backend records";
 
-    // The null driver mixes in real time on its own thread; a loaded machine may hold it back a while.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (source->isPlaying() && std::chrono::steady_clock::now() < deadline) {
-        engine.RunFrame(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    RunUntilSilent(engine, *source);
     EXPECT_FALSE(source->isPlaying());
     source->loop = true;
     source->Play();
@@ -271,11 +275,7 @@ TEST(AudioOpenAL, AClipStillBeingRenderedStartsWhenItIsReady) {
     EXPECT_TRUE(clip->ready());
     EXPECT_EQ(clip->samples().size(), count);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (source->isPlaying() && std::chrono::steady_clock::now() < deadline) {
-        engine.RunFrame(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    RunUntilSilent(engine, *source);
     EXPECT_FALSE(source->isPlaying()) << "it played to its end";
 }
 

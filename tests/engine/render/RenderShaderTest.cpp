@@ -1,5 +1,8 @@
 // Shaders: every shader in content builds on the phones' GLES 3.0 and on desktop GL; shader files
 // with mistakes are refused with the reason; materials find their shaders by name.
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/content/Resources.h"
@@ -11,15 +14,21 @@
 namespace ng {
 namespace {
 
-class RenderShaderContext : public ::testing::TestWithParam<bool> {};
+// Parameter: GLES (the phones') or desktop GL.
+class RenderShaderContext : public ::testing::TestWithParam<bool> {
+  protected:
+    std::unique_ptr<Window> OpenContext(std::string& error) {
+        Window::Options options;
+        options.width = options.height = 16;
+        options.hidden = true;
+        options.gles = GetParam();
+        return Window::Open(options, error);
+    }
+};
 
 TEST_P(RenderShaderContext, EveryContentShaderBuilds) {
-    Window::Options options;
-    options.width = options.height = 16;
-    options.hidden = true;
-    options.gles = GetParam();
     std::string error;
-    auto window = Window::Open(options, error);
+    auto window = OpenContext(error);
     if (!window) GTEST_SKIP() << error;
     ASSERT_EQ(window->isGles(), GetParam());
     auto files = Resources::List("shaders", ".shader");
@@ -32,12 +41,8 @@ TEST_P(RenderShaderContext, EveryContentShaderBuilds) {
 }
 
 TEST_P(RenderShaderContext, GlslErrorsNameTheFileAndLineTheyWereWrittenOn) {
-    Window::Options options;
-    options.width = options.height = 16;
-    options.hidden = true;
-    options.gles = GetParam();
     std::string error;
-    auto window = Window::Open(options, error);
+    auto window = OpenContext(error);
     if (!window) GTEST_SKIP() << error;
     ScratchContent content;
     content.Write("shaders/Common/Helpers.glsl",
