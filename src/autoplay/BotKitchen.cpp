@@ -66,7 +66,6 @@ void AddCoffeeInHand(BotPlan& plan) {
     Add<WaitStep>(
         plan, "the coffee to be poured", [](const BotSenses& s) { return s.Find(kGreenLight) == nullptr; },
         15.0f);
-    Add<PictureStep>(plan, "coffee");
     AddFromBoxOnto(plan, "LidBox", "盖子", "the coffee machine", kAtTheCoffeeMachine,
                    {"Kitchen/CoffeeMachine/CupPos", glm::vec3(0.0f), 0.04f, {}});
     Add<LookStep>(plan, "look at the coffee", "Kitchen/CoffeeMachine/CupPos", "咖啡",
@@ -98,6 +97,7 @@ void AddBurgerInHand(BotPlan& plan, const OrderedDish& dish) {
     if (dish.lettuce)
         AddFromBoxOnto(plan, "LettuceBox", "生菜", "the burger", kAtTheBurgerStation,
                        {kBurgerStation, glm::vec3(0.0f), 0.06f, {}});
+    Add<LookStep>(plan, "look at the burger", kBurgerStation, "");
     Add<PictureStep>(plan, "burger-station");
     for (const Sauce& sauce : kSauces) {
         if (!(dish.*sauce.wanted)) continue;

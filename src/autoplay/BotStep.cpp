@@ -233,8 +233,8 @@ bool HandOverStep::Update(BotContext& bot, bool first) {
     }
     SceneObject* held = bot.senses.held();
     if (!held) return Fail("nothing in the hand to hand over");
-    // The line runs a little over the face, clear of the window's sill for a short customer.
-    constexpr float kOverTheFace = 0.06f;
+    // The line runs to the top of the head: of a short customer, only that shows over the sill.
+    constexpr float kOverTheFace = 0.15f;
     head.y += kOverTheFace;
     if (!aimed_) {
         aim_ = head;

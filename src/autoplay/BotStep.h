@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct BotMemory {
     std::vector<std::string> lastDialog;
     std::vector<OrderedDish> order;
     std::map<std::string, Ref<SceneObject>> laidDown;
+    std::set<std::string> pictures;  // the gallery's pictures taken, by name
 };
 
 // What every step has at hand: its eyes, the controls, the bot's two motions and its memory.
@@ -222,8 +224,8 @@ class SqueezeStep : public BotStep {
 
 // Throws the thing in hand to the customer at the window and watches it go: done once the
 // customer has taken it (it is gone from the world). It steers the view until the thing in hand
-// would fly on a line through the customer's face (the hand is not where the crosshair is), so a
-// slim customer is not missed.
+// would fly on a line to the top of the customer's head (the hand is not where the crosshair is),
+// so a slim customer is not missed and a short one's throw clears the sill.
 class HandOverStep : public BotStep {
   public:
     explicit HandOverStep(std::string what, float patienceSeconds = 10.0f);
@@ -250,13 +252,14 @@ class ThenStep : public BotStep {
     Planner planner_;
 };
 
-// Takes a picture of the coming frame for the gallery (--gallery); nothing else happens.
+// Takes a picture of the coming frame for the gallery (--gallery), once for each name (the
+// kitchen is shown at its first burger, not at every one); nothing else happens.
 class PictureStep : public BotStep {
   public:
     explicit PictureStep(std::string name)
         : BotStep("take a picture: " + name, 1.0f), name_(std::move(name)) {}
     bool Update(BotContext& bot, bool) override {
-        bot.picture = name_;
+        if (bot.memory.pictures.insert(name_).second) bot.picture = name_;
         return true;
     }
 
