@@ -9,7 +9,6 @@
 #include <random>
 #include <variant>
 
-#include "engine/app/ContentPreload.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/app/PreferenceStore.h"
 #include "engine/app/Recording.h"
@@ -212,18 +211,6 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
     if (seed) Random::Seed(*seed);
     Log::SetVerbose(options.verbose);
 
-    std::string scene = replaying ? replayed.scene : options.scene;
-    if (scene.empty()) {
-        std::vector<std::string> errors;
-        auto list = ReadSceneList(errors);
-        for (const std::string& e : errors) Log::Error(e);
-        if (!list.empty()) scene = list.front();
-    }
-    TypeRegistry registry;
-    registerTypes(registry);
-    // The scene's assets load while the window opens; nothing else reads content until then.
-    ContentPreload preload(scene);
-
     // The window outlives the engine: the renderer's GPU objects go before the context.
     std::unique_ptr<Window> window;
     if (!options.headless) {
@@ -240,10 +227,11 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         }
         Screen::Attach(window.get());
     }
-    preload.Wait();
 
     int status = 0;
     {
+        TypeRegistry registry;
+        registerTypes(registry);
         Engine engine(registry);
         EngineSetup setup;
         setup.window = window.get();
@@ -277,6 +265,13 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         const bool devicesRead = !replayInput && !bot;
 
         InstallContentLoader(engine);
+        std::string scene = replaying ? replayed.scene : options.scene;
+        if (scene.empty()) {
+            std::vector<std::string> errors;
+            auto list = ReadSceneList(errors);
+            for (const std::string& e : errors) Log::Error(e);
+            if (!list.empty()) scene = list.front();
+        }
         if (status == 0 && (scene.empty() || !engine.LoadSceneNow(scene))) {
             Log::Error("The scene '" + EscapeControl(scene) + "' could not be loaded.");
             status = 1;
