@@ -134,12 +134,15 @@ void PhysicsWorldImpl::GatherContacts() {
         std::vector<ContactCandidate>* lastList = nullptr;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
-            if (p.getDistance() > kTouchDistance) continue;  // too far for either kind of pair
+            // A point the solver pushed through is a touch however far apart it began: a fast
+            // body's predicted contact turns it aside before the shapes ever meet.
+            const bool pushed = p.getAppliedImpulse() > 0.0f;
+            if (p.getDistance() > kTouchDistance && !pushed) continue;  // too far for either kind of pair
             ColliderEntry* a = Resolve(m->getBody0(), p.m_partId0, p.m_index0, p.getPositionWorldOnA());
             ColliderEntry* b = Resolve(m->getBody1(), p.m_partId1, p.m_index1, p.getPositionWorldOnB());
             if (!a || !b || a == b) continue;
             const bool trigger = a->trigger || b->trigger;
-            if (p.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+            if (trigger ? p.getDistance() > 0.0f : p.getDistance() > kTouchDistance && !pushed) continue;
             // A solid contact is news only when something simulated takes part in it.
             if (!trigger && !Moves(*a) && !Moves(*b)) continue;
             const bool aLow = a->id < b->id;
