@@ -5,13 +5,18 @@
 //                  against the budget of 1.5.
 //   SightOf20Scares  one frame's sight tests of 20 armed scares in the kiosk, each either
 //                  behind a wall, out of view, or with two points tested by rays: the time per
-//                  frame against the budget of 20 us; `armed` says all 20 stayed armed.
+//                  frame against the budget of 20 us; `armed` says all 20 stayed armed. A physics
+//                  step takes up the new colliders and the player's capsule at the counter before
+//                  timing, and the scares' colliders are checked to stand where the scares do (an
+//                  earlier version timed colliders left at the origin, which the rays toward the
+//                  fence's scares never crossed).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/GameTypes.h"
@@ -112,16 +117,18 @@ void SightOf20Scares(benchmark::State& state) {
     std::vector<JumpScareObject*> scares;
     for (int i = 0; i < 20; ++i) {
         SceneObject* o = scene.CreateObject("Scare");
+        const float x = -4.0f + 0.4f * float(i);
+        // Placed before the collider joins the world, so the collider stands where the scare does.
+        if (i % 3 == 0)
+            o->transform().SetPosition({x, 1.2f, -4.0f});
+        else if (i % 3 == 1)
+            o->transform().SetPosition({x, 1.0f, 12.0f});
+        else
+            o->transform().SetPosition({x, 1.0f, 12.5f});
         o->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.5f));
         auto* scare = o->AddComponent<JumpScareObject>();
         scare->reactionName = "never";
-        const float x = -4.0f + 0.4f * float(i);
-        if (i % 3 == 0) {
-            o->transform().SetPosition({x, 1.2f, -4.0f});
-        } else if (i % 3 == 1) {
-            o->transform().SetPosition({x, 1.0f, 12.0f});
-        } else {
-            o->transform().SetPosition({x, 1.0f, 12.5f});
+        if (i % 3 == 2) {
             scare->checkPointColliders = true;
             for (float height : {0.5f, 1.5f}) {
                 SceneObject* point = scene.CreateObject("Point");
@@ -136,7 +143,18 @@ void SightOf20Scares(benchmark::State& state) {
     PlayerController::blockGlobal = true;
     PlayerController::instance->transform().SetPosition({0.3f, 1.02f, 0.2f});
     kiosk.camera->transform().SetEulerAngles({5.0f, 0.0f, 0.0f});
-    kiosk.engine->RunFrame(1.0f / 60.0f);  // the new colliders join the world
+    // Frames enough for a physics step, which takes up the moved player's capsule (the rays start
+    // inside it) and the new colliders where they stand.
+    for (int i = 0; i < 3; ++i) kiosk.engine->RunFrame(1.0f / 60.0f);
+    for (JumpScareObject* scare : scares) {
+        const std::optional<Bounds> bounds = scare->object().GetComponent<Collider>()->queryBounds();
+        const glm::vec3 at = scare->transform().position();
+        if (!bounds || glm::any(glm::lessThan(at, bounds->min)) ||
+            glm::any(glm::greaterThan(at, bounds->max))) {
+            state.SkipWithError("a scare's collider is not where the scare stands");
+            return;
+        }
+    }
 
     for (auto _ : state)
         for (JumpScareObject* scare : scares) scare->OnFrame();

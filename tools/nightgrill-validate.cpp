@@ -27,6 +27,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Volume.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/window/Window.h"
 
@@ -41,8 +42,8 @@ std::string StemOf(const std::string& path, std::string_view folder) {
 
 // Files read by their own types below; the rest only have to parse.
 bool IsTypedContent(const std::string& path) {
-    for (const char* folder :
-         {"scenes/", "templates/", "sounds/", "audio/", "meshes/", "animations/", "materials/", "textures/"})
+    for (const char* folder : {"scenes/", "templates/", "sounds/", "audio/", "meshes/", "animations/",
+                               "materials/", "textures/", "volumes/"})
         if (path.starts_with(folder)) return true;
     return false;
 }
@@ -149,6 +150,7 @@ int main() {
     CheckAssets<AnimationClip>("animations", files, errors);
     CheckAssets<Material>("materials", files, errors);
     CheckAssets<Texture>("textures", files, errors);
+    CheckAssets<VolumeProfile>("volumes", files, errors);
     CheckShaders(files, errors);
     // Other JSON assets are read by their own types when used; here they must at least parse.
     for (const std::string& path : Resources::List("", ".json")) {

@@ -33,12 +33,15 @@ void AutoplayBot::BeforeFrame(Engine& engine) {
     }
     // Until the player is in the scene there is nothing to see or steer; the patience still runs.
     if (senses.present()) {
-        BotContext context{senses, input_, aim_, walker_, seconds, picture_, memory_};
+        BotPlan next;
+        BotContext context{senses, input_, aim_, walker_, seconds, picture_, memory_, next};
         const bool first = !updated_;
         updated_ = true;
         if (step.Update(context, first)) {
             ++current_;
             started_ = false;
+            plan_.insert(plan_.begin() + std::ptrdiff_t(current_), std::make_move_iterator(next.begin()),
+                         std::make_move_iterator(next.end()));
             return;
         }
     }

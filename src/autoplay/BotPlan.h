@@ -7,8 +7,6 @@
 
 namespace ng {
 
-using BotPlan = std::vector<std::unique_ptr<BotStep>>;
-
 // From the main menu into the first night: click 新游戏 and wait out the next-day screen.
 void AddNewGame(BotPlan& plan);
 
@@ -16,10 +14,11 @@ void AddNewGame(BotPlan& plan);
 // serving window and throw it out onto the forecourt.
 BotPlan KioskPlan();
 
-// The first night as far as the bot plays it: a new game, the phone call, the first customer's
-// order taken at the window, a cup handed instead (the complaint), a look at the electric box,
-// then the hot dog made at the stations and handed over, the customer leaving, and the second
-// customer's coffee brewed at the machine and handed over.
+// The game as far as the bot plays it: a new game, then the first night: the phone call, 老周's
+// order (a cup handed first draws his complaint, then his hot dog), 雨衣女人's coffee, 小雨's
+// burger, 小吴's hot dog and coffee together, each made at the real stations; the clock pressed,
+// and the second night begun,
+// up to its first customer at the window.
 BotPlan GamePlan();
 
 }  // namespace ng

@@ -140,7 +140,29 @@ float BotSenses::NearestCustomerDistance() const {
 }
 
 SceneObject* BotSenses::Find(const std::string& nameOrPath) const {
-    return engine_.scene().Find(nameOrPath);
+    if (nameOrPath.find('/') != std::string::npos) {
+        SceneObject* object = engine_.scene().Find(nameOrPath);
+        return object && object->activeInHierarchy() ? object : nullptr;
+    }
+    SceneObject* found = nullptr;
+    for (const SceneObject* root : engine_.scene().roots()) {
+        root->VisitSubtree(false, [&](const SceneObject& o) {
+            if (o.name() == nameOrPath && !o.destroying() && o.GetComponent<GrabObject>())
+                found = const_cast<SceneObject*>(&o);
+            return found == nullptr;
+        });
+        if (found) break;
+    }
+    return found ? found : engine_.scene().Find(nameOrPath);
+}
+
+bool BotSenses::Shows(const SceneObject& thing, const std::string& part) const {
+    bool shown = false;
+    thing.VisitSubtree(false, [&](const SceneObject& o) {
+        shown = o.name() == part;
+        return !shown;
+    });
+    return shown;
 }
 
 }  // namespace ng

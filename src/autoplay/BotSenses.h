@@ -48,8 +48,11 @@ class BotSenses {
     // no customer at all.
     float NearestCustomerDistance() const;
 
-    // The first active object with this name or path; null when there is none.
+    // The first active object with this path, or with this name (a loose thing a hand can take
+    // first, so "Ketchup" is the bottle, not the sauce on a bun); null when there is none.
     SceneObject* Find(const std::string& nameOrPath) const;
+    // Part of `thing` called `part` shows (the sauce on a bun).
+    bool Shows(const SceneObject& thing, const std::string& part) const;
 
   private:
     Engine& engine_;

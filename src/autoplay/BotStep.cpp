@@ -95,16 +95,21 @@ bool TakeOrderStep::Update(BotContext& bot, bool) {
     return true;
 }
 
+DropOntoStep::DropOntoStep(std::string what, Spot spot, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), spot_(std::move(spot)) {}
 DropOntoStep::DropOntoStep(std::string what, std::string target, float within, float patienceSeconds)
-    : BotStep(std::move(what), patienceSeconds), target_(std::move(target)), within_(within) {}
+    : DropOntoStep(std::move(what), Spot{std::move(target), glm::vec3(0.0f), within, {}}, patienceSeconds) {}
 
 bool DropOntoStep::Update(BotContext& bot, bool first) {
     constexpr float kSteer = 0.5f;       // of the remaining gap the aim moves each frame
     constexpr int kSteadyFrames = 4;     // the thing hangs still over the spot this long
     constexpr float kHangAbove = 0.08f;  // how high over a spot it is held when it must rise
-    const SceneObject* target = bot.senses.Find(target_);
-    if (!target) return Fail("there is no " + target_ + " to put it on");
-    const glm::vec3 spot = target->transform().position();
+    glm::vec3 spot = spot_.offset;
+    if (!spot_.target.empty()) {
+        const SceneObject* target = bot.senses.Find(spot_.target);
+        if (!target) return Fail("there is no " + spot_.target + " to put it on");
+        spot += target->transform().position();
+    }
     if (first) {
         aim_ = spot;
         steadyFrames_ = 0;
@@ -118,10 +123,10 @@ bool DropOntoStep::Update(BotContext& bot, bool first) {
     if (!held) return Fail("nothing in the hand to put down");
     const glm::vec3 at = held->transform().position();
     const glm::vec2 gap(spot.x - at.x, spot.z - at.z);
-    if (glm::length(gap) < within_ && at.y > spot.y) {
+    if (glm::length(gap) < spot_.within && at.y > spot.y) {
         if (++steadyFrames_ >= kSteadyFrames) {
             bot.aim.Stop(bot.input);
-            bot.memory.laidDown = held;
+            if (!spot_.remember.empty()) bot.memory.laidDown[spot_.remember] = held;
             bot.input.Tap(Key::L);
             dropped_ = true;
         }
@@ -132,12 +137,23 @@ bool DropOntoStep::Update(BotContext& bot, bool first) {
     const float rise = at.y > spot.y ? 0.0f : spot.y + kHangAbove - at.y;
     aim_ += glm::vec3(gap.x, rise, gap.y) * kSteer;
     bot.aim.AtPoint(bot.senses, bot.input, aim_);
-    WaitFor("the thing in hand over " + target_);
+    WaitFor("the thing in hand over " + (spot_.target.empty() ? std::string("the spot") : spot_.target));
     return false;
 }
 
-TakeBackStep::TakeBackStep(std::string what, std::string expectedHover, float patienceSeconds)
-    : BotStep(std::move(what), patienceSeconds), expectedHover_(std::move(expectedHover)) {}
+namespace {
+// A thing it put down and still remembers; null once gone (eaten, thrown away).
+SceneObject* Remembered(BotContext& bot, const std::string& name) {
+    const auto found = bot.memory.laidDown.find(name);
+    return found == bot.memory.laidDown.end() ? nullptr : found->second.get();
+}
+}  // namespace
+
+TakeBackStep::TakeBackStep(std::string what, std::string remembered, std::string expectedHover,
+                           float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds),
+      remembered_(std::move(remembered)),
+      expectedHover_(std::move(expectedHover)) {}
 
 bool TakeBackStep::Update(BotContext& bot, bool first) {
     if (first) pressed_ = false;
@@ -145,8 +161,8 @@ bool TakeBackStep::Update(BotContext& bot, bool first) {
         WaitFor("it in hand");
         return bot.senses.holding();
     }
-    const SceneObject* item = bot.memory.laidDown.get();
-    if (!item) return Fail("what it put down is gone");
+    const SceneObject* item = Remembered(bot, remembered_);
+    if (!item) return Fail("the " + remembered_ + " it put down is gone");
     if (!bot.aim.AtPoint(bot.senses, bot.input, item->transform().position())) {
         WaitFor("the view to come round to it");
         return false;
@@ -156,6 +172,66 @@ bool TakeBackStep::Update(BotContext& bot, bool first) {
     bot.input.Tap(Key::Q);
     pressed_ = true;
     return false;
+}
+
+SqueezeStep::SqueezeStep(std::string what, std::string remembered, std::string sauce, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds),
+      remembered_(std::move(remembered)),
+      sauce_(std::move(sauce)) {}
+
+bool SqueezeStep::Update(BotContext& bot, bool first) {
+    constexpr float kOverTheBun = 0.06f;  // aim at the top of the bun, where the sauce goes
+    if (first) squeezing_ = false;
+    const SceneObject* bun = Remembered(bot, remembered_);
+    if (!bun) return Fail("the " + remembered_ + " it put down is gone");
+    if (!bot.senses.holding()) return Fail("no bottle in the hand");
+    if (bot.senses.Shows(*bun, sauce_)) {
+        bot.input.Release(Key::E);
+        return true;
+    }
+    const bool onIt =
+        bot.aim.AtPoint(bot.senses, bot.input, bun->transform().TransformPoint({0, kOverTheBun, 0}));
+    if (onIt && !squeezing_) {
+        bot.input.Hold(Key::E);
+        squeezing_ = true;
+    }
+    WaitFor("the " + sauce_ + " to show on the " + remembered_);
+    return false;
+}
+
+HandOverStep::HandOverStep(std::string what, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds) {}
+
+bool HandOverStep::Update(BotContext& bot, bool first) {
+    if (first) {
+        thrown_.reset();
+        throwing_ = false;
+    }
+    if (throwing_) {
+        WaitFor("the customer to take it");
+        return !thrown_ || thrown_->destroying();
+    }
+    glm::vec3 head;
+    if (!bot.senses.CustomerAtWindow(head)) {
+        bot.aim.Stop(bot.input);
+        WaitFor("a customer at the window to hand it to");
+        return false;
+    }
+    SceneObject* held = bot.senses.held();
+    if (!held) return Fail("nothing in the hand to hand over");
+    if (!bot.aim.AtPoint(bot.senses, bot.input, head)) {
+        WaitFor("the view to come round to the customer");
+        return false;
+    }
+    thrown_ = held;
+    throwing_ = true;
+    bot.input.Tap(Key::Q);
+    return false;
+}
+
+bool ThenStep::Update(BotContext& bot, bool) {
+    bot.next = planner_(bot.memory);
+    return true;
 }
 
 PressStep::PressStep(std::string what, Key key, Seen worked, std::string waitingFor, float patienceSeconds)

@@ -3,6 +3,8 @@
 // how long a player would keep trying before calling it stuck. A step is driven once a frame
 // until it says it is done; while it waits it says what for, so a report names the snag.
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,14 +19,17 @@
 
 namespace ng {
 
+class BotStep;
 class ScriptedInput;
 
-// What the bot remembers between steps: the lines of the last dialog it listened to, and the
-// order it took from them.
+using BotPlan = std::vector<std::unique_ptr<BotStep>>;
+
+// What the bot remembers between steps: the lines of the last dialog it listened to, the order
+// it took from them, and the things it put down, by what it calls them ("the patty").
 struct BotMemory {
     std::vector<std::string> lastDialog;
     std::vector<OrderedDish> order;
-    Ref<SceneObject> laidDown;  // the last thing it put down somewhere
+    std::map<std::string, Ref<SceneObject>> laidDown;
 };
 
 // What every step has at hand: its eyes, the controls, the bot's two motions and its memory.
@@ -36,6 +41,7 @@ struct BotContext {
     float seconds = 0.0f;  // the last frame's length
     std::string& picture;  // set to have the frame about to run saved to the gallery
     BotMemory& memory;
+    BotPlan& next;  // steps to take right after this one, planned from what it now knows
 };
 
 class BotStep {
@@ -165,31 +171,78 @@ class ClickStep : public BotStep {
     bool clicked_ = false;
 };
 
-// Holds the thing in hand over a named object and lets it drop there (L), steering the view until
-// the thing itself hangs over the spot, as a player watches their hand.
+// Holds the thing in hand over a named object (or a point on it) and lets it drop there (L),
+// steering the view until the thing itself hangs over the spot, as a player watches their hand.
+// What it put down is remembered as `remember` when given.
 class DropOntoStep : public BotStep {
   public:
+    struct Spot {
+        std::string target;      // an object's name or path; empty for `offset` alone
+        glm::vec3 offset{0.0f};  // from the object, in the world's axes; else the point
+        float within = 0.06f;    // how near over the spot the thing must hang
+        std::string remember;    // what to remember the thing as, if anything
+    };
+    DropOntoStep(std::string what, Spot spot, float patienceSeconds = 8.0f);
     DropOntoStep(std::string what, std::string target, float within, float patienceSeconds = 8.0f);
     bool Update(BotContext& bot, bool first) override;
 
   private:
-    std::string target_;
-    float within_;
+    Spot spot_;
     glm::vec3 aim_{0.0f};
     int steadyFrames_ = 0;
     bool dropped_ = false;
 };
 
-// Looks at the thing it last put down until the hover text reads `expectedHover` (meat that
-// cooks changes its name), then takes it back into the hand.
+// Looks at a thing it put down (remembered as `remembered`) until the hover text reads
+// `expectedHover` (meat that cooks changes its name, a bun with meat reads 汉堡), then takes it
+// back into the hand.
 class TakeBackStep : public BotStep {
   public:
-    TakeBackStep(std::string what, std::string expectedHover, float patienceSeconds);
+    TakeBackStep(std::string what, std::string remembered, std::string expectedHover, float patienceSeconds);
     bool Update(BotContext& bot, bool first) override;
 
   private:
+    std::string remembered_;
     std::string expectedHover_;
     bool pressed_ = false;
+};
+
+// Squeezes the bottle in hand (holds E) over a bun it put down until the sauce shows on the bun
+// (its child `sauce`), then lets go of the key.
+class SqueezeStep : public BotStep {
+  public:
+    SqueezeStep(std::string what, std::string remembered, std::string sauce, float patienceSeconds = 6.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    std::string remembered_;
+    std::string sauce_;
+    bool squeezing_ = false;
+};
+
+// Throws the thing in hand to the customer at the window and watches it go: done once the
+// customer has taken it (it is gone from the world).
+class HandOverStep : public BotStep {
+  public:
+    explicit HandOverStep(std::string what, float patienceSeconds = 10.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    Ref<SceneObject> thrown_;
+    bool throwing_ = false;
+};
+
+// Plans what comes next from what the bot now remembers (the steps to make the order just
+// taken), to be taken right after this one.
+class ThenStep : public BotStep {
+  public:
+    using Planner = std::function<BotPlan(const BotMemory&)>;
+    ThenStep(std::string what, Planner planner)
+        : BotStep(std::move(what), 1.0f), planner_(std::move(planner)) {}
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    Planner planner_;
 };
 
 // Takes a picture of the coming frame for the gallery (--gallery); nothing else happens.

@@ -11,15 +11,15 @@ namespace ng {
 
 class Fog : public VolumeComponent {
   public:
-    VolumeParameter<float> fogDensity{this, "fogDensity", 1.0f};
-    VolumeParameter<float> fogDistance{this, "fogDistance", 10.0f};
-    VolumeParameter<Color> fogColor{this, "fogColor", Color(1.0f, 1.0f, 1.0f, 1.0f)};
-    VolumeParameter<float> fogNear{this, "fogNear", 1.0f};
-    VolumeParameter<float> fogFar{this, "fogFar", 100.0f};
-    VolumeParameter<float> fogAltScale{this, "fogAltScale", 10.0f};
-    VolumeParameter<float> fogThinning{this, "fogThinning", 100.0f};
-    VolumeParameter<float> noiseScale{this, "noiseScale", 100.0f};
-    VolumeParameter<float> noiseStrength{this, "noiseStrength", 0.05f};
+    VolumeParameter<float> fogDensity{this, "fogDensity", 1.0f, bounds::kFogDensity};
+    VolumeParameter<float> fogDistance{this, "fogDistance", 10.0f, bounds::kFogDistance};
+    VolumeParameter<Color> fogColor{this, "fogColor", Color(1.0f, 1.0f, 1.0f, 1.0f), bounds::kEffectShare};
+    VolumeParameter<float> fogNear{this, "fogNear", 1.0f, bounds::kFogDistance};
+    VolumeParameter<float> fogFar{this, "fogFar", 100.0f, bounds::kFogDistance};
+    VolumeParameter<float> fogAltScale{this, "fogAltScale", 10.0f, bounds::kFogDistance};
+    VolumeParameter<float> fogThinning{this, "fogThinning", 100.0f, bounds::kFogReach};
+    VolumeParameter<float> noiseScale{this, "noiseScale", 100.0f, bounds::kNoiseCell};
+    VolumeParameter<float> noiseStrength{this, "noiseStrength", 0.05f, bounds::kEffectShare};
 };
 
 }  // namespace ng

@@ -7,9 +7,9 @@ namespace ng {
 
 class Pixelation : public VolumeComponent {
   public:
-    VolumeParameter<float> widthPixelation{this, "widthPixelation", 512.0f};
-    VolumeParameter<float> heightPixelation{this, "heightPixelation", 512.0f};
-    VolumeParameter<float> colorPrecision{this, "colorPrecision", 32.0f};
+    VolumeParameter<float> widthPixelation{this, "widthPixelation", 512.0f, bounds::kPixelBlocks};
+    VolumeParameter<float> heightPixelation{this, "heightPixelation", 512.0f, bounds::kPixelBlocks};
+    VolumeParameter<float> colorPrecision{this, "colorPrecision", 32.0f, bounds::kColorLevels};
 };
 
 }  // namespace ng

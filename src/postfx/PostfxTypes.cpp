@@ -1,5 +1,6 @@
 #include "postfx/PostfxTypes.h"
 
+#include "engine/content/ContentBounds.h"
 #include "engine/content/Registry.h"
 #include "postfx/DitheringController.h"
 #include "postfx/DitheringPass.h"
@@ -22,24 +23,24 @@ void RegisterPostfxTypes(TypeRegistry& registry) {
         .Field("volumeProfile", &EffectController::volumeProfile)
         .Field("isEnabled", &EffectController::isEnabled);
     registry.Add<DitheringController, EffectController>("DitheringController")
-        .Field("patternIndex", &DitheringController::patternIndex)
-        .Field("ditherThreshold", &DitheringController::ditherThreshold)
-        .Field("ditherStrength", &DitheringController::ditherStrength)
-        .Field("ditherScale", &DitheringController::ditherScale);
+        .Field("patternIndex", &DitheringController::patternIndex, bounds::kDitherPattern)
+        .Field("ditherThreshold", &DitheringController::ditherThreshold, bounds::kDitherSteps)
+        .Field("ditherStrength", &DitheringController::ditherStrength, bounds::kEffectShare)
+        .Field("ditherScale", &DitheringController::ditherScale, bounds::kDitherScale);
     registry.Add<FogController, EffectController>("FogController")
-        .Field("fogDensity", &FogController::fogDensity)
-        .Field("fogDistance", &FogController::fogDistance)
-        .Field("fogNear", &FogController::fogNear)
-        .Field("fogFar", &FogController::fogFar)
-        .Field("fogAltScale", &FogController::fogAltScale)
-        .Field("fogThinning", &FogController::fogThinning)
-        .Field("noiseScale", &FogController::noiseScale)
-        .Field("noiseStrength", &FogController::noiseStrength)
-        .Field("fogColor", &FogController::fogColor);
+        .Field("fogDensity", &FogController::fogDensity, bounds::kFogDensity)
+        .Field("fogDistance", &FogController::fogDistance, bounds::kFogDistance)
+        .Field("fogNear", &FogController::fogNear, bounds::kFogDistance)
+        .Field("fogFar", &FogController::fogFar, bounds::kFogDistance)
+        .Field("fogAltScale", &FogController::fogAltScale, bounds::kFogDistance)
+        .Field("fogThinning", &FogController::fogThinning, bounds::kFogReach)
+        .Field("noiseScale", &FogController::noiseScale, bounds::kNoiseCell)
+        .Field("noiseStrength", &FogController::noiseStrength, bounds::kEffectShare)
+        .Field("fogColor", &FogController::fogColor, bounds::kEffectShare);
     registry.Add<PixelationController, EffectController>("PixelationController")
-        .Field("widthPixelation", &PixelationController::widthPixelation)
-        .Field("heightPixelation", &PixelationController::heightPixelation)
-        .Field("colorPrecision", &PixelationController::colorPrecision);
+        .Field("widthPixelation", &PixelationController::widthPixelation, bounds::kPixelBlocks)
+        .Field("heightPixelation", &PixelationController::heightPixelation, bounds::kPixelBlocks)
+        .Field("colorPrecision", &PixelationController::colorPrecision, bounds::kColorLevels);
 }
 
 }  // namespace ng

@@ -1,5 +1,8 @@
 #include "scares/JumpScareObject.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -17,7 +20,20 @@ bool JumpScareObject::InView(const glm::vec3& v) {
 bool JumpScareObject::InSight(const Camera& camera, const SceneObject& target) {
     const glm::vec3 eye = camera.transform().position();
     const glm::vec3 toTarget = target.transform().position() - eye;
-    std::optional<RaycastHit> hit = Physics::Raycast(eye, toTarget);
+    // Only a collider of the target's own may be the first hit, and a hit on it lies inside its
+    // bounds: so a ray that misses them all need not be cast, and the ray may stop where it
+    // leaves the farthest of them; what lies behind the target could never come first.
+    std::optional<float> reach;
+    for (const auto& component : target.components()) {
+        const auto* collider = dynamic_cast<const Collider*>(component.get());
+        if (!collider || component->destroying()) continue;
+        const std::optional<Bounds> bounds = collider->queryBounds();
+        if (!bounds) continue;
+        if (const std::optional<Bounds::Span> span = bounds->RaySpan(eye, toTarget))
+            reach = std::max(reach.value_or(0.0f), span->leave);
+    }
+    if (!reach) return false;
+    std::optional<RaycastHit> hit = Physics::Raycast(eye, toTarget, *reach * glm::length(toTarget));
     return hit && hit->collider && &hit->collider->object() == &target;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/PreferenceStore.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/text/Utf8.h"
@@ -349,6 +350,7 @@ Sequence UIController::fadeNextDayScreen(std::string textToShow, bool skipFadeIn
     co_await WaitSeconds(3.0f);
 
     const int day = GameManager::instance ? GameManager::instance->currentDay : 0;
+    Log::Info("Day " + std::to_string(day + 1) + " begins.", &object());
     if (day != 0)
         SpawnCustomer();
     else

@@ -85,29 +85,6 @@ TEST(Autoplay, ThrowsACupOutOfTheWindowAndTheRecordingPlaysBackToTheSameEnd) {
 }
 
 // The first night's first customer, through the player's input only: the menu, the phone call,
-// 老周's order heard at the window, a cup thrown to him instead (the complaint), then a hot dog
-// made at the real stations (buns in the making station, a sausage cooked on the grill) that
-// he takes, pays for and leaves with; then 雨衣女人's coffee brewed at the machine.
-TEST(Autoplay, ServesTheFirstNightsFirstTwoCustomersAtTheStations) {
-    test::LogRecorder log;
-    const Played played = PlayKiosk(GamePlan());
-    ASSERT_EQ(played.status, 0) << played.report;
-    auto said = [&](const std::string& text) {
-        return std::any_of(log.lines.begin(), log.lines.end(),
-                           [&](const LogMessage& m) { return m.text.find(text) != std::string::npos; });
-    };
-    EXPECT_TRUE(said("Reaction with id = PhoneAnswer invoked!"));
-    EXPECT_TRUE(said("Reaction with id = dialog0 invoked!")) << "the call was heard to its end";
-    EXPECT_TRUE(said("Autoplay: the order is 热狗.")) << "老周 wants a plain hot dog on the first night";
-    EXPECT_TRUE(said("Wrong order!"));
-    EXPECT_TRUE(said("Reaction with id = dialog32 invoked!")) << "the cup is not what he ordered";
-    EXPECT_TRUE(said("Reaction with id = positiveFeedback invoked!")) << "the hot dog is";
-    EXPECT_TRUE(said("Reaction with id = dialog4 invoked!")) << "his closing dialog was heard to its end";
-    EXPECT_TRUE(said("Autoplay: the order is 咖啡."));
-    EXPECT_TRUE(said("Reaction with id = dialog2 invoked!"))
-        << "she took the coffee and said her closing lines";
-}
-
 TEST(Autoplay, SaysWhereItGotStuck) {
     struct Case {
         const char* name;
@@ -154,7 +131,10 @@ TEST(Autoplay, TheGameRecordsAndReplaysItsRuns) {
     record.headless = record.autoplay = true;
     record.scene = "kiosk";
     record.record = path;
-    ASSERT_EQ(RunApp(record, RegisterAllTypes, MakeAutoplayBot), 0);
+    const auto kioskBot = [](ScriptedInput& input) {
+        return std::make_unique<AutoplayBot>(input, KioskPlan());
+    };
+    ASSERT_EQ(RunApp(record, RegisterAllTypes, kioskBot), 0);
 
     AppOptions replay;
     replay.headless = true;

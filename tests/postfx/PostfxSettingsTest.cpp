@@ -10,6 +10,7 @@
 #include "postfx/FogController.h"
 #include "postfx/FogPass.h"
 #include "postfx/PixelationController.h"
+#include "support/ContentFixture.h"
 #include "support/SimHarness.h"
 
 namespace ng {
@@ -155,6 +156,59 @@ TEST_F(PostfxSettings, TheGameListsTheEffectsInOrderAndEachDrawsOncePerFrame) {
     sim_.Step();
     EXPECT_TRUE(renderer.executedLists().empty()) << "post-processing off: the plain picture";
     EXPECT_EQ(CountLog(sim_, "Material not created."), 4) << "checked before the switch";
+}
+
+// Every setting of the look has a bound, kept alike by the profiles' records and by the
+// controllers that write them; a line per bound, the two readers taking turns.
+TEST(PostfxBounds, SettingsOutsideTheirBoundsAreRefusedAtTheirLine) {
+    ScratchContent content;
+    const struct {
+        std::string record;      // a profile's record, or "" for a controller in a scene
+        std::string controller;  // the controller's type
+        std::string field;
+        std::string error;
+    } cases[] = {
+        {"Dithering", "", "\"patternIndex\": 4",
+         "Dithering.patternIndex: must lie in 0..3 (matrices of 2, 4, 8 and 16 cells a side), found 4"},
+        {"", "DitheringController", "\"patternIndex\": -1",
+         "DitheringController.patternIndex: must lie in 0..3 (matrices of 2, 4, 8 and 16 cells a side), "
+         "found -1"},
+        {"", "DitheringController", "\"ditherThreshold\": 0",
+         "DitheringController.ditherThreshold: must lie in 1..65536 steps, found 0"},
+        {"Dithering", "", "\"ditherScale\": 0", "Dithering.ditherScale: must lie in 1..256 pixels, found 0"},
+        {"Dithering", "", "\"ditherStrength\": {\"value\": 2, \"override\": false}",
+         "Dithering.ditherStrength: must lie in 0..1 of full, found 2"},
+        {"", "PixelationController", "\"widthPixelation\": 1e6",
+         "PixelationController.widthPixelation: must lie in 1..16384 blocks, found 1000000"},
+        {"Pixelation", "", "\"colorPrecision\": 1",
+         "Pixelation.colorPrecision: must lie in 2..65536 levels, found 1"},
+        {"", "FogController", "\"fogDensity\": 11",
+         "FogController.fogDensity: must lie in 0..10 per fog distance, found 11"},
+        {"Fog", "", "\"fogFar\": 1e39", "Fog.fogFar: must lie in 0..100 metres, found 1e+39"},
+        {"", "FogController", "\"fogThinning\": -1",
+         "FogController.fogThinning: must lie in 0..1000 metres, found -1"},
+        {"Fog", "", "\"noiseScale\": 5000",
+         "Fog.noiseScale: must lie in 0..1000 hundredths of a metre, found 5000"},
+        {"", "FogController", "\"fogColor\": [0.1, 0.1, 0.2, 2]",
+         "FogController.fogColor: must lie in 0..1 of full, found 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        SimHarness sim;  // the game's types, records among them
+        if (!c.record.empty()) {
+            content.Write("volumes/v.json",
+                          "{ \"records\": [ { \"type\": \"" + c.record + "\",\n" + c.field + " } ] }");
+            std::string error;
+            EXPECT_FALSE(VolumeProfile::FromContent("volumes/v.json", error));
+            EXPECT_EQ(error, "volumes/v.json:2: " + c.error);
+        } else {
+            SimHarness sim;
+            EXPECT_FALSE(
+                sim.LoadSceneText("{\"objects\": [\n{\"name\": \"A\",\n\"components\": [{\"type\": \"" +
+                                  c.controller + "\", " + c.field + "}]\n}]}\n"));
+            EXPECT_EQ(sim.errors(), std::vector<std::string>{"test.json:3: A: " + c.error});
+        }
+    }
 }
 
 }  // namespace

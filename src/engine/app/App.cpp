@@ -352,7 +352,14 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
             if (frame == 0) Log::Info("First frame drawn.");  // start-up is timed to this line
             if (last || (bot && bot->finished())) break;
         }
-        if (bot) Log::Info("Autoplay figures: " + figures.Summary() + ".");
+        if (bot) {
+            Log::Info("Autoplay figures: " + figures.Summary() + ".");
+            // What the run would have stored for the player (the bot keeps them in memory only).
+            std::string stored;
+            for (const auto& [key, value] : preferences.values())
+                std::visit([&, &key = key](auto v) { stored += " " + key + "=" + std::to_string(v); }, value);
+            Log::Info("Autoplay preferences:" + (stored.empty() ? std::string(" none") : stored) + ".");
+        }
         if (replayInput && status == 0)
             Log::Info("The replay followed the recorded run to its end: " + std::to_string(frame) +
                       " frames.");

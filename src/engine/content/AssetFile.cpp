@@ -21,7 +21,7 @@ bool ReadAssetDocument(const std::string& path, ContentValue& root, std::string&
 }
 
 void AssetLoadContext::Report(const ContentValue& at, const std::string& message) {
-    errors_.push_back(path_ + ":" + std::to_string(at.line) + ": " + message);
+    errors_.push_back(FormatContentError(path_, at.line, {}, fieldPath(), message));
 }
 
 void AssetLoadContext::ResolveObject(const ContentValue& path, std::function<void(SceneObject*)> assign) {

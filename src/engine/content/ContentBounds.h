@@ -69,6 +69,17 @@ inline constexpr Bound kMeshParts{1.0, 512.0, "parts"};
 inline constexpr Bound kOutlinePoints{0.0, 256.0, "points"};
 inline constexpr Bound kMeshSize{0.0, 10000.0, "metres"};
 inline constexpr std::size_t kMeshVertices = 262144;
+// The retro look: its settings records and their controllers.
+inline constexpr Bound kDitherPattern{0.0, 3.0, "(matrices of 2, 4, 8 and 16 cells a side)"};
+inline constexpr Bound kDitherSteps{1.0, 65536.0, "steps"};
+inline constexpr Bound kDitherScale{1.0, 256.0, "pixels"};
+inline constexpr Bound kPixelBlocks{1.0, 16384.0, "blocks"};
+inline constexpr Bound kColorLevels{2.0, 65536.0, "levels"};
+inline constexpr Bound kEffectShare{0.0, 1.0, "of full"};  // a mix, a stir, a colour channel
+inline constexpr Bound kFogDensity{0.0, 10.0, "per fog distance"};
+inline constexpr Bound kFogDistance{0.0, 100.0, "metres"};  // distance, near, far, height scale
+inline constexpr Bound kFogReach{0.0, 1000.0, "metres"};    // the sky's distance
+inline constexpr Bound kNoiseCell{0.0, 1000.0, "hundredths of a metre"};
 // Story and shift.
 inline constexpr Bound kStoryDelay{0.0, 3600.0, "seconds"};  // before a reaction is answered
 inline constexpr Bound kReactionEntries{0.0, 256.0, "entries"};

@@ -16,6 +16,16 @@ RigidBody* Collider::attachedRigidBody() const {
     return entry_ && entry_->body ? entry_->body->body : nullptr;
 }
 
+std::optional<Bounds> Collider::queryBounds() const {
+    if (!entry_) return std::nullopt;
+    const btCollisionObject* object = entry_->object ? entry_->object.get()
+                                      : entry_->body ? entry_->body->rigid.get()
+                                                     : nullptr;
+    const btBroadphaseProxy* proxy = object ? object->getBroadphaseHandle() : nullptr;
+    if (!proxy) return std::nullopt;
+    return QueryBounds(*proxy);
+}
+
 void Collider::ShapeChanged() {
     if (world_) world_->impl().Rebuild(*this);
 }

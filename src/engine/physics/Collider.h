@@ -8,10 +8,12 @@
 // solid ends its trigger contacts at once with exit calls.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
 
 namespace ng {
 
@@ -46,6 +48,11 @@ class Collider : public Component {
     std::uint64_t physicsId() const { return physicsId_; }
 
     virtual ColliderShape shape() const = 0;
+
+    // The box the queries bound this collider with, as of the last step (a part of a body: the
+    // whole body's); nothing the queries find on this collider lies outside it. None while the
+    // collider takes no part in them.
+    std::optional<Bounds> queryBounds() const;
 
     void OnActivate() final;
     void OnDeactivate() final;

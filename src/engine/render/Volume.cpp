@@ -113,6 +113,7 @@ std::shared_ptr<VolumeProfile> VolumeProfile::FromContent(const std::string& pat
                 ctx.Error(field.value, "'" + type->string + "' has no setting '" + field.key + "'");
                 continue;
             }
+            FieldScope scope(ctx, type->string + "." + field.key);
             const ContentValue* value = field.value.isObject() ? field.value.Find("value") : &field.value;
             const ContentValue* override = field.value.isObject() ? field.value.Find("override") : nullptr;
             p->overrideState = true;

@@ -20,8 +20,11 @@
 // Profiles are assets, content/volumes/*.json:
 //   { "records": [ { "type": "Fog", "fogDensity": { "value": 2, "override": true },
 //                    "fogColor": "#203040" } ] }      // a bare value has its override on
+// A parameter may carry a bound its authored value must keep (ContentBounds.h):
+//       VolumeParameter<float> fogDensity{this, "fogDensity", 1.0f, bounds::kFogDensity};
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,6 +64,9 @@ class VolumeParameter final : public VolumeParameterBase {
   public:
     VolumeParameter(VolumeComponent* owner, const char* name, T initial, bool overrideState = false)
         : VolumeParameterBase(owner, name, overrideState), value(initial) {}
+    // A setting whose authored value must lie within `bound` (ContentBounds.h).
+    VolumeParameter(VolumeComponent* owner, const char* name, T initial, const Bound& bound)
+        : VolumeParameterBase(owner, name, false), value(initial), bound_(bound) {}
 
     T value;
     void Override(const T& v) {
@@ -80,7 +86,15 @@ class VolumeParameter final : public VolumeParameterBase {
     void CopyValue(const VolumeParameterBase& from) override {
         value = static_cast<const VolumeParameter<T>&>(from).value;
     }
-    void ReadValueFrom(const ContentValue& v, LoadContext& ctx) override { ReadValue(v, value, ctx); }
+    void ReadValueFrom(const ContentValue& v, LoadContext& ctx) override {
+        if (bound_)
+            ReadBounded(v, value, *bound_, ctx);
+        else
+            ReadValue(v, value, ctx);
+    }
+
+  private:
+    std::optional<Bound> bound_;
 };
 
 // Base of every settings record.

@@ -34,6 +34,8 @@ TEST(Validator, EveryFileIsCheckedAndEveryErrorHasItsLine) {
     // Nothing refers to these; they are checked all the same.
     content.Write("materials/lost.json", "{\n  \"shader\": \"NoSuchShader\" }");
     content.Write("textures/huge.json", "{ \"kind\": \"noise\",\n  \"size\": 5000 }");
+    content.Write("volumes/look.json",
+                  "{ \"records\": [ { \"type\": \"Dithering\",\n  \"patternIndex\": 7 } ] }");
     content.Write("shaders/Common/Fade.glsl", "float Fade(float x) {\n    return x * undefinedThing;\n}\n");
     content.Write("shaders/Faded.shader",
                   "#include \"Common/Fade.glsl\"\n#vertex\nvoid main() { gl_Position = vec4(Fade(1.0)); }\n"
@@ -46,6 +48,7 @@ TEST(Validator, EveryFileIsCheckedAndEveryErrorHasItsLine) {
              "scenes/room.json:2: Pipe: MeshRenderer.mesh: meshes/pipe.json: not a regular file",
              "materials/lost.json:2: shader 'NoSuchShader' not found",
              "textures/huge.json:2: size: must lie in 1..1024 pixels, found 5000",
+             "volumes/look.json:2: Dithering.patternIndex: must lie in 0..3",
              "shaders/Common/Fade.glsl:2",
          })
         EXPECT_NE(output.find(expected), std::string::npos) << expected << "\nin:\n" << output;

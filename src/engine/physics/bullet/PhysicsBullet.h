@@ -19,6 +19,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/physics/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -129,6 +130,23 @@ struct ContactCandidate {
     glm::vec3 normalTowardLow{0.0f};
 };
 
+// How near Bullet's casts may report a convex surface that they pass by (its convex cast stops
+// within a centimetre).
+constexpr float kQueryTolerance = 0.02f;
+
+// The box holding everything a query can find on a collision object: its broadphase box, which
+// holds the shape's margin, and the casts' tolerance around it.
+inline Bounds QueryBounds(const btBroadphaseProxy& proxy) {
+    return {ToGlm(proxy.m_aabbMin) - glm::vec3(kQueryTolerance),
+            ToGlm(proxy.m_aabbMax) + glm::vec3(kQueryTolerance)};
+}
+
+// A collider a ray may hit: its object, and where the ray enters its bounds (a fraction of the ray).
+struct RayCandidate {
+    float enter = 0.0f;
+    const btCollisionObject* object = nullptr;
+};
+
 enum class ContactEvent { TriggerExit, TriggerEntry, TriggerStay, CollisionEntry };
 
 // Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, about 4 MB
@@ -161,6 +179,7 @@ struct PhysicsWorldImpl {
 
     std::vector<ContactPair> triggerPairs, touchPairs;  // sorted by (low, high)
     std::vector<ContactCandidate> foundTriggers, foundTouches;
+    std::vector<RayCandidate> rayCandidates;  // kept between rays, so a ray allocates nothing
     std::uint64_t gathers = 0;
     // A contact call to make. `index` is into `exits` for a trigger exit, else into the list of
     // the pair's kind; lists only lose pairs once a delivery is over, so the index stays good.

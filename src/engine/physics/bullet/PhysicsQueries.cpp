@@ -7,6 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/bullet/PhysicsBullet.h"
 
+#include <LinearMath/btAabbUtil2.h>
+
 namespace ng {
 namespace {
 
@@ -112,6 +114,98 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The colliders whose bounds a ray crosses, as the broadphase finds them.
+struct RayCandidates : btBroadphaseRayCallback {
+    const RayCollector& collector;
+    const glm::vec3 segment;  // the whole ray: candidates are placed in fractions of it
+    std::vector<RayCandidate>& found;
+
+    RayCandidates(const RayCollector& collector, std::vector<RayCandidate>& found)
+        : collector(collector), segment(collector.direction * collector.length), found(found) {
+        const glm::vec3& d = collector.direction;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = d[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / d[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = collector.length;
+        found.clear();
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* p = const_cast<btBroadphaseProxy*>(proxy);
+        if (!collector.needsCollision(p)) return true;
+        const std::optional<Bounds::Span> span = QueryBounds(*proxy).RaySpan(collector.origin, segment);
+        if (span && span->enter <= 1.0f)
+            found.push_back({span->enter, static_cast<const btCollisionObject*>(proxy->m_clientObject)});
+        return true;
+    }
+};
+
+// A ray's exact test against a box, reported as Bullet's would be. Most occluders are boxes, and
+// Bullet's general convex cast costs many times this. A ray that starts inside the box does not
+// report it, as with Bullet's cast.
+void RayTestBox(const btCollisionObject& object, const btBoxShape& box, const btVector3& from,
+                const btVector3& to, RayCollector& collector) {
+    const btTransform& pose = object.getWorldTransform();
+    const btVector3 localFrom = pose.invXform(from), localTo = pose.invXform(to);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    if (btOutcode(localFrom, half) == 0) return;
+    btScalar fraction = collector.m_closestHitFraction;
+    btVector3 normal;
+    if (!btRayAabb(localFrom, localTo, -half, half, fraction, normal)) return;
+    if (!(fraction < collector.m_closestHitFraction)) return;
+    // Bullet's box test gives the normal of the face entered pointing into the box.
+    btCollisionWorld::LocalRayResult result(&object, nullptr, pose.getBasis() * -normal, fraction);
+    collector.addSingleResult(result, true);
+}
+
+// Whether the point lies well inside the capsule, where a ray from it finds nothing of the
+// capsule: the player's own, around the eye. Near the surface Bullet decides.
+bool WellInside(const btCollisionObject& object, const btCapsuleShape& capsule, const btVector3& point) {
+    btVector3 local = object.getWorldTransform().invXform(point);
+    const int axis = capsule.getUpAxis();
+    local[axis] -= btClamped(local[axis], -capsule.getHalfHeight(), capsule.getHalfHeight());
+    const btScalar depth = capsule.getRadius() - local.length();
+    return depth > kQueryTolerance;
+}
+
+// The exact test of one candidate, cheaper than Bullet's where the shape allows.
+void RayTestOne(const btCollisionObject& object, const btTransform& from, const btTransform& to,
+                RayCollector& collector) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            RayTestBox(object, static_cast<const btBoxShape&>(shape), from.getOrigin(), to.getOrigin(),
+                       collector);
+            return;
+        case CAPSULE_SHAPE_PROXYTYPE:
+            if (WellInside(object, static_cast<const btCapsuleShape&>(shape), from.getOrigin())) return;
+            break;
+        default:
+            break;
+    }
+    btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&object),
+                                    object.getCollisionShape(), object.getWorldTransform(), collector);
+}
+
+// Tests the colliders whose bounds the ray crosses, nearest bounds first; a ray after the nearest
+// hit stops at bounds that begin past it, so an occluder in front spares the exact tests of
+// everything behind it.
+void CastRay(PhysicsWorldImpl& impl, RayCollector& collector) {
+    std::vector<RayCandidate>& candidates = impl.rayCandidates;
+    const btVector3 from = ToBt(collector.origin),
+                    to = ToBt(collector.origin + collector.direction * collector.length);
+    RayCandidates gather(collector, candidates);
+    impl.broadphase.rayTest(from, to, gather);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const RayCandidate& a, const RayCandidate& b) { return a.enter < b.enter; });
+    const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+    for (const RayCandidate& c : candidates) {
+        if (!collector.all && c.enter > collector.m_closestHitFraction) break;
+        RayTestOne(*c.object, fromPose, toPose, collector);
+    }
+}
+
 bool RayArguments(const glm::vec3& direction, float& maxDistance, glm::vec3& unit) {
     const float length = glm::length(direction);
     if (!(length > 1e-12f) || !std::isfinite(length)) return false;
@@ -158,7 +252,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     glm::vec3 unit;
     if (!RayArguments(direction, maxDistance, unit)) return std::nullopt;
     RayCollector collector(*impl_, mask, triggers, false, origin, unit, maxDistance);
-    impl_->world.rayTest(ToBt(origin), ToBt(origin + unit * maxDistance), collector);
+    CastRay(*impl_, collector);
     if (collector.hits.empty()) return std::nullopt;
     return collector.hits.front();
 }
@@ -169,7 +263,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     glm::vec3 unit;
     if (!RayArguments(direction, maxDistance, unit)) return {};
     RayCollector collector(*impl_, mask, triggers, true, origin, unit, maxDistance);
-    impl_->world.rayTest(ToBt(origin), ToBt(origin + unit * maxDistance), collector);
+    CastRay(*impl_, collector);
     std::sort(collector.hits.begin(), collector.hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance != b.distance ? a.distance < b.distance
                                         : a.collider->physicsId() < b.collider->physicsId();
