@@ -5,8 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "scares/JumpScareObject.h"
 #include "scares/LightFlicker.h"
+#include "scares/LightSwitch.h"
 #include "scares/ShadowGuy.h"
 #include "scares/SkyRotator.h"
 
@@ -15,6 +18,8 @@ namespace {
 
 constexpr Bound kLookPoints{0.0, 64.0, "points"};
 constexpr Bound kScareDistance{0.0, 10000.0, "metres"};
+constexpr Bound kSwitchedParts{0.0, 64.0, "parts"};
+constexpr Bound kAmbientFactor{0.0, 1.0, "of the ambient light"};
 
 }  // namespace
 
@@ -49,6 +54,14 @@ void RegisterScareTypes(TypeRegistry& registry) {
         .Field("backSeconds", &LightFlicker::backSeconds)
         .Field("outFactor", &LightFlicker::outFactor)
         .Field("seed", &LightFlicker::seed);
+    registry.Add<LightSwitch>("LightSwitch")
+        .Field("lights", &LightSwitch::lights, kSwitchedParts)
+        .Field("glows", &LightSwitch::glows, kSwitchedParts)
+        .Field("unlitGlass", &LightSwitch::unlitGlass)
+        .Field("ambient", &LightSwitch::ambient)
+        .Field("ambientWhenOff", &LightSwitch::ambientWhenOff, kAmbientFactor)
+        .Operation("TurnOff", &LightSwitch::TurnOff)
+        .Operation("TurnOn", &LightSwitch::TurnOn);
 }
 
 }  // namespace ng

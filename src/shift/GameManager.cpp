@@ -23,9 +23,15 @@ void GameManager::SpawnNewGrabObjects() {
     const ReactionController* reactions = ReactionController::instance.get();
     SceneObject* holder = reactions ? reactions->reactionObjectHolder.get() : nullptr;
     if (!holder || !grabObjectsTemplate) return;
-    if (SceneObject* old = currentGrabObjects.get()) old->scene().Destroy(old);
+    // The fresh set takes the old one's name, so the paths into the loose items stay the same.
+    std::string name;
+    if (SceneObject* old = currentGrabObjects.get()) {
+        name = old->name();
+        old->scene().Destroy(old);
+    }
     currentGrabObjects = Spawn(*grabObjectsTemplate, holder->transform().position(),
                                glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &holder->transform());
+    if (SceneObject* fresh = currentGrabObjects.get(); fresh && !name.empty()) fresh->SetName(name);
 }
 
 }  // namespace ng

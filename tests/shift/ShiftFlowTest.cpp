@@ -93,9 +93,11 @@ TEST_F(ShiftFlow, RestockingTwiceLeavesOneKitchenSet) {
     Step();
     manager->SpawnNewGrabObjects();
     Step();
+    // The fresh set takes the name of the one it replaces.
+    const std::string name = manager->currentGrabObjects->name();
     int sets = 0;
     for (Transform* child : reactions->reactionObjectHolder->transform().children())
-        sets += child->object().name() == "KitchenSet" && !child->object().destroying();
+        sets += child->object().name() == name && !child->object().destroying();
     EXPECT_EQ(sets, 1);
     EXPECT_EQ(manager->currentGrabObjects->transform().parent(),
               &reactions->reactionObjectHolder->transform());

@@ -209,13 +209,15 @@ std::string SceneBuilder::TemplateRootName(const Template& source) {
 SceneObject* SceneBuilder::BuildInstance(const Template& source, Transform* parent) {
     // The copy's paths and references are its own, as in a spawned copy; its errors were reported
     // when the template was checked.
-    SceneBuilder inner(scene_, source.source());
-    inner.instancing_ = instancing_;
-    inner.objectsBuilt_ = objectsBuilt_;
-    inner.instancing_.push_back(&source);
-    SceneObject* root = inner.BuildObject(source.root(), parent, source.name());
-    inner.ResolveReferences();
-    AddErrors(inner.errors());
+    auto inner = std::make_unique<SceneBuilder>(scene_, source.source());
+    inner->instancing_ = instancing_;
+    inner->objectsBuilt_ = objectsBuilt_;
+    inner->instancing_.push_back(&source);
+    SceneObject* root = inner->BuildObject(source.root(), parent, source.name());
+    inner->ResolveReferences();
+    AddErrors(inner->errors());
+    if (!inner->openScenePaths_.empty() || !inner->openCopies_.empty())
+        openCopies_.push_back(std::move(inner));
     return root;
 }
 
@@ -272,27 +274,68 @@ void SceneBuilder::ResolveObject(const ContentValue& path, std::function<void(Sc
     pending_.push_back({&path, std::move(assign), objectPath_, fieldPath()});
 }
 
+void SceneBuilder::Resolve(PendingReference& ref, SceneObject* found, bool ambiguous,
+                           const std::string& where) {
+    objectPath_ = ref.objectPath;
+    RestoreFieldPath(ref.fieldPath);
+    const std::string& path = ref.path->string;
+    if (ambiguous)
+        Error(*ref.path, "\"" + path + "\" names more than one object");
+    else if (!found)
+        Error(*ref.path, "no object \"" + path + "\" in " + where);
+    else
+        ref.assign(found);
+}
+
 void SceneBuilder::ResolveReferences() {
     const std::string objectPath = objectPath_;
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        PendingReference& ref = pending_[i];
-        objectPath_ = ref.objectPath;
-        RestoreFieldPath(ref.fieldPath);
-        const std::string& path = ref.path->string;
-        if (ambiguousPaths_.contains(path)) {
-            Error(*ref.path, "\"" + path + "\" names more than one object");
+    for (PendingReference& ref : pending_) {
+        if (ref.path->string.starts_with('/')) {
+            openScenePaths_.push_back(std::move(ref));
             continue;
         }
-        const auto found = byPath_.find(path);
-        if (found == byPath_.end()) {
-            Error(*ref.path, "no object \"" + path + "\" in this file");
-            continue;
-        }
-        ref.assign(found->second);
+        const auto found = byPath_.find(ref.path->string);
+        Resolve(ref, found == byPath_.end() ? nullptr : found->second,
+                ambiguousPaths_.contains(ref.path->string), "this file");
     }
     pending_.clear();
+    if (scenePaths_ == ScenePaths::kThisFile) {
+        ResolveScenePaths(
+            [this](std::string_view path, bool& ambiguous) -> SceneObject* {
+                ambiguous = ambiguousPaths_.contains(path);
+                const auto found = byPath_.find(path);
+                return found == byPath_.end() ? nullptr : found->second;
+            },
+            source_);
+    } else if (scenePaths_ == ScenePaths::kLiveScene) {
+        ResolveScenePaths(
+            [this](std::string_view path, bool&) -> SceneObject* {
+                if (path.find('/') != std::string_view::npos) return scene_.Find(path);
+                // A root alone: Find would take any object of that name.
+                for (SceneObject* root : scene_.roots())
+                    if (root->name() == path && !root->destroying()) return root;
+                return nullptr;
+            },
+            "the scene");
+    }
     objectPath_ = objectPath;
     RestoreFieldPath({});
+}
+
+void SceneBuilder::ResolveScenePaths(const std::function<SceneObject*(std::string_view, bool&)>& find,
+                                     const std::string& where) {
+    for (PendingReference& ref : openScenePaths_) {
+        bool ambiguous = false;
+        const std::string_view path = std::string_view(ref.path->string).substr(1);
+        SceneObject* found = path.empty() ? nullptr : find(path, ambiguous);
+        Resolve(ref, found, ambiguous, where);
+    }
+    openScenePaths_.clear();
+    for (const std::unique_ptr<SceneBuilder>& copy : openCopies_) {
+        copy->ResolveScenePaths(find, where);
+        AddErrors(copy->errors());
+    }
+    openCopies_.clear();
 }
 
 std::shared_ptr<const Template> SceneBuilder::FindTemplate(const ContentValue& name) {
@@ -310,6 +353,8 @@ void SceneBuilder::Discard() {
     keptRoots_.clear();
     byPath_.clear();
     pending_.clear();
+    openScenePaths_.clear();
+    openCopies_.clear();
 }
 
 }  // namespace ng

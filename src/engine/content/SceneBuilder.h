@@ -4,6 +4,12 @@
 // becomes one line "file:line: object/path: Type.field: what"; the caller decides whether the
 // result is kept (and activated) or discarded.
 //
+// A path that starts with "/" names an object from the scene's roots rather than from the file's
+// own: a template's way to reach the scene it is placed in ("/Kiosk/CounterLamp/Light"). Inside a
+// template such paths stay open until the copy lands somewhere they can be answered: the scene
+// file that places it (checked against that file's objects, so a broken path is an error at load)
+// or the live scene it is spawned into.
+//
 // Used by the scene loader and by templates; game code goes through those.
 #include <map>
 #include <memory>
@@ -35,6 +41,11 @@ class SceneBuilder final : public LoadContext {
     void AddExisting(SceneObject& root);
     // Roots of scene files may say "keep": true.
     void AllowKeep() { keepAllowed_ = true; }
+
+    // Where paths from the scene's roots are answered; by default they are left open (a template
+    // checked on its own) or handed to the file that places the copy.
+    enum class ScenePaths { kLeaveOpen, kThisFile, kLiveScene };
+    void ResolveScenePathsIn(ScenePaths where) { scenePaths_ = where; }
 
     // Resolves the references asked for while building; call once, after the last BuildObject.
     void ResolveReferences();
@@ -75,6 +86,10 @@ class SceneBuilder final : public LoadContext {
     std::shared_ptr<const Template> InstancedTemplate(const ContentValue& description);
     static std::string TemplateRootName(const Template& source);
     SceneObject* BuildInstance(const Template& source, Transform* parent);
+    void Resolve(PendingReference& ref, SceneObject* found, bool ambiguous, const std::string& where);
+    // Answers the paths from the scene's roots, this builder's and those of the copies it placed.
+    void ResolveScenePaths(const std::function<SceneObject*(std::string_view, bool&)>& find,
+                           const std::string& where);
 
     Scene& scene_;
     const TypeRegistry& registry_;
@@ -93,6 +108,11 @@ class SceneBuilder final : public LoadContext {
     std::map<std::string, SceneObject*, std::less<>> byPath_;
     std::set<std::string, std::less<>> ambiguousPaths_;
     std::vector<PendingReference> pending_;
+    ScenePaths scenePaths_ = ScenePaths::kLeaveOpen;
+    std::vector<PendingReference> openScenePaths_;
+    // Copies of templates whose paths into the scene are still open; kept, because the open
+    // references report through their own builder (its file, its lines).
+    std::vector<std::unique_ptr<SceneBuilder>> openCopies_;
     std::vector<const Template*> instancing_;  // the templates whose copies are being built
     // Objects built for the file, template copies included; copies count into their file's.
     std::shared_ptr<int> objectsBuilt_ = std::make_shared<int>(0);

@@ -35,6 +35,7 @@ bool BuildScene(Scene& scene, std::string_view text, std::string_view source, bo
     }
     SceneBuilder builder(scene, std::string(source));
     builder.AllowKeep();
+    builder.ResolveScenePathsIn(SceneBuilder::ScenePaths::kThisFile);
     {
         Scene::BuildScope building(scene);
         const ContentValue* objects = nullptr;

@@ -78,6 +78,7 @@ SceneObject* Spawn(const Template& source, glm::vec3 position, glm::quat rotatio
             source.build_(*root);
         } else {
             SceneBuilder builder(scene, source.source());
+            builder.ResolveScenePathsIn(SceneBuilder::ScenePaths::kLiveScene);
             root = builder.BuildObject(source.root_, parent, source.name());
             builder.ResolveReferences();
             if (builder.failed()) {

@@ -133,5 +133,50 @@ TEST_F(ContentTemplateTest, ScenesPlaceCopiesOfTemplates) {
         }));
 }
 
+// A template reaches the scene it is placed in by paths from the scene's roots: checked on its own
+// it leaves them open; placed in a scene file (also inside another template's copy, and before
+// the objects they name) they resolve against that file, and a path the file lacks is an error at
+// the template's line naming the placing file; spawned, they resolve against the live scene.
+TEST_F(ContentTemplateTest, TemplatesReachTheSceneTheyArePlacedInByPathsFromItsRoots) {
+    content.Write("templates/Switch.json", R"({"name": "Switch",
+        "components": [{"type": "Grill", "target": "/Room/Lamp", "partner": "/Room/Lamp",
+                        "onDone": [{"object": "/Room", "component": "Grill", "operation": "Ping"}]}]})");
+    content.Write("templates/Panel.json", R"({"name": "Panel", "children": [{"template": "Switch"}]})");
+    ASSERT_NE(LoadTemplate("Panel"), nullptr) << "checked alone, the paths wait for a scene";
+    EXPECT_TRUE(sim->errors().empty());
+
+    ASSERT_TRUE(sim->LoadSceneText(R"({"objects": [
+        {"template": "Panel"},
+        {"name": "Room", "components": [{"type": "Grill"}],
+         "children": [{"name": "Lamp", "components": [{"type": "Station", "stationName": "lamp"}]}]}]})"))
+        << ::testing::PrintToString(sim->errors());
+    SceneObject* lamp = sim->scene().Find("Room/Lamp");
+    Grill* placed = sim->scene().Find("Panel/Switch")->GetComponent<Grill>();
+    EXPECT_EQ(placed->target.get(), lamp);
+    EXPECT_TRUE(placed->targetSetAtCreate) << "set before any hook runs";
+    ASSERT_NE(placed->partner.get(), nullptr);
+    EXPECT_EQ(placed->partner->stationName, "lamp");
+    placed->onDone.Invoke();
+    EXPECT_EQ(sim->scene().Find("Room")->GetComponent<Grill>()->calls, (std::vector<std::string>{"Ping"}));
+
+    SceneObject* spawned = Spawn(*LoadTemplate("Switch"), {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->GetComponent<Grill>()->target.get(), lamp);
+
+    sim->ClearLog();
+    EXPECT_FALSE(sim->LoadSceneText(R"({"objects": [{"template": "Panel"}, {"name": "Room",
+        "children": [{"name": "Lamp"}, {"name": "Lamp"}]}]})"));
+    EXPECT_EQ(sim->errors(),
+              (std::vector<std::string>{
+                  "templates/Switch.json:2: Switch: Grill.target: \"/Room/Lamp\" names more than one object",
+                  "templates/Switch.json:2: Switch: Grill.partner: \"/Room/Lamp\" names more than one object",
+                  "templates/Switch.json:3: Switch: Grill.onDone[0]: /Room has no Grill component",
+              }));
+    sim->ClearLog();
+    EXPECT_FALSE(sim->LoadSceneText(R"({"objects": [{"template": "Panel"}]})"));
+    EXPECT_EQ(sim->errors().front(),
+              "templates/Switch.json:2: Switch: Grill.target: no object \"/Room/Lamp\" in test.json");
+}
+
 }  // namespace
 }  // namespace ng

@@ -44,6 +44,30 @@ TEST_F(PhysicsQueries, RayFindsTheFirstHitHonouringTriggersAndMasks) {
     EXPECT_EQ(all[2].object->name(), "wall");
 }
 
+// A turned box is met on its turned faces, with their normals, and a ray passing beside it
+// misses: a thin board turned a quarter about y stands 1 deep along z and 0.2 across x.
+TEST_F(PhysicsQueries, RaysMeetTurnedBoxesOnTheirTurnedFaces) {
+    SceneObject* board = StaticBox("board", {0, 0, 3}, {1, 1, 0.2f});
+    board->transform().SetEulerAngles({0, 90, 0});
+    Steps(1);
+    const struct {
+        glm::vec3 from, direction;
+        float distance;
+        glm::vec3 normal;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, 2.5f, {0, 0, -1}},
+        {{-2, 0, 3.3f}, {1, 0, 0}, 1.9f, {-1, 0, 0}},
+        {{2, 0.2f, 2.8f}, {-1, 0, 0}, 1.9f, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto hit = Physics::Raycast(c.from, c.direction);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        EXPECT_NEAR(glm::distance(hit->normal, c.normal), 0.0f, 1e-3f);
+    }
+    EXPECT_FALSE(Physics::Raycast({0.15f, 0, 0}, {0, 0, 1})) << "beside the board's thin side";
+}
+
 TEST_F(PhysicsQueries, RayFromInsideAColliderIgnoresIt) {
     // The player's eye sits inside its own capsule.
     SceneObject* player = Object("player", {0, 1, 0});
