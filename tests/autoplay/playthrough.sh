@@ -56,6 +56,8 @@ expected=(
   "Autoplay preferences: currentDay=2"    # the clock stored 1, then 2; the ending keeps it
 )
 at=0
+# One reader of the file, no pipe: a reader that stops at the first match would leave the writer
+# of a pipe killed by SIGPIPE, and pipefail would take that for a line never logged.
 for line in "${expected[@]}"; do
   found="$(awk -v from="$at" -v want="$line" 'NR > from && index($0, want) { print NR; exit }' "$log")"
   [[ -n "$found" ]] || fail "never logged, or not in order: $line"
