@@ -1,16 +1,27 @@
-// The shift's per-frame work, against its budgets. Both run whole engine frames (no renderer) of
-// a small scene that holds only what is measured, so the time is an upper bound of our code's.
+// The shift's per-frame work, against its budgets. Both run whole engine frames of a small scene
+// that holds only what is measured, with the headless renderer: it draws nothing but does the
+// CPU side of a frame, asking every skin for its geometry as the real one does. So the time is
+// an upper bound of our code's.
 //   CustomerAndDialog  a customer of the game walking the forecourt between the path's ends over
 //                      the navigation mesh (agent, walk cycle, animator, head look-at at the
-//                      player's camera, and the skin deformed as the renderer would ask) while
-//                      the dialog box types a line. Budget: 50 us a frame.
+//                      player's camera, and the skin deformed for the frame's draw) while the
+//                      dialog box types a line. Budget: 50 us a frame. skin_updates_per_frame
+//                      shows that the skin was deformed anew in every timed frame.
 //   TypingLongLine     a 200-character line with colour markup typed one letter a frame into
 //                      the dialog box (markup, tick sound, the text's layout). Budget: 0.2 ms a frame.
+//
+// A frame is timed on the main thread's CPU clock, where all of the frame's work runs. The
+// machines we measure on are shared: on the wall clock a frame that waited for a core counted
+// the wait, and a few frames descheduled for milliseconds doubled the mean on a busy machine.
+// Reading that clock costs about half a microsecond a frame, which is counted in. The warm-up
+// types the line once, so the first rasterising of its glyphs is not timed either.
 //
 //   scripts/bench bench_shift        (builds Release in build-bench/ and runs this)
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -35,7 +46,6 @@
 namespace {
 
 using namespace ng;
-using Clock = std::chrono::steady_clock;
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
@@ -94,9 +104,14 @@ struct ShiftScene {
         if (!dialog->isTyping()) dialog->StartDialog(0, false, false);
     }
     double Frame() {
-        const auto start = Clock::now();
+        const double start = ThreadSeconds();
         engine->RunFrame(kFrameSeconds);
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        return ThreadSeconds() - start;
+    }
+    static double ThreadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     }
 };
 
@@ -109,7 +124,11 @@ void CustomerAndDialog(benchmark::State& state) {
     SkinnedMeshRenderer* skin = copy->GetComponent<SkinnedMeshRenderer>();
     int leg = 1;
     customer->UpdateDestination(ends[leg]);
-    for (int i = 0; i < 30; ++i) scene.Frame();
+    for (int i = 0; i < 60; ++i) {
+        scene.KeepTyping();
+        scene.Frame();
+    }
+    const std::uint64_t firstRevision = skin->geometryRevision();
     for (auto _ : state) {
         // Back and forth between the ends, walking all the time.
         if (glm::distance(customer->transform().position(), ends[leg]->position()) < 1.0f) {
@@ -117,19 +136,20 @@ void CustomerAndDialog(benchmark::State& state) {
             customer->UpdateDestination(ends[leg]);
         }
         scene.KeepTyping();
-        double seconds = scene.Frame();
-        const auto start = Clock::now();
-        skin->UpdateGeometry();
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(scene.Frame());
     }
     state.counters["skin_vertices"] = double(skin->drawData()->positions.size());
+    state.counters["skin_updates_per_frame"] =
+        double(skin->geometryRevision() - firstRevision) / double(state.iterations());
 }
 BENCHMARK(CustomerAndDialog)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void TypingLongLine(benchmark::State& state) {
     ShiftScene scene(LongLine());
-    for (int i = 0; i < 10; ++i) scene.Frame();
+    for (int i = 0; i < 10; ++i) {
+        scene.KeepTyping();
+        scene.Frame();
+    }
     for (auto _ : state) {
         scene.KeepTyping();
         state.SetIterationTime(scene.Frame());

@@ -43,6 +43,8 @@ void EffectPass::Render(CommandList& cmd, RenderingData& data) {
     cmd.GetTemporaryImage(temporaryImageId_, width, height, 0, FilterMode::Point, ImageFormat::Default);
     cmd.Blit(currentTarget, temporary);
     cmd.Blit(temporary, currentTarget, material_.get(), 0);
+    // Let go at once, so the next effect's copy reuses the image instead of allocating its own.
+    cmd.ReleaseTemporaryImage(temporaryImageId_);
 }
 
 }  // namespace ng

@@ -1,8 +1,9 @@
 #pragma once
 // What the three effect passes share. Each copies the camera's colour image into a temporary
 // image and draws it back through its effect's shader with the camera's current settings, just
-// before the renderer's own post-processing. The shader is found once, when the pass is made: a
-// missing one logs "Shader not found." then, and "Material not created." every frame after.
+// before the renderer's own post-processing, then lets the temporary go (one image serves all
+// three). The shader is found once, when the pass is made: a missing one logs "Shader not
+// found." then, and "Material not created." every frame after.
 #include <memory>
 
 #include "engine/render/Material.h"

@@ -40,7 +40,11 @@ float BayerThreshold(ivec2 cell, int bits) {
 void main() {
     vec4 color = texture(_MainTex, v_UV);
     int bits = clamp(_PatternIndex, 0, 3) + 1;
-    ivec2 cell = ivec2(floor(gl_FragCoord.xy / max(_DitherScale, 1.0)));
+    // The pixel comes from v_UV rather than gl_FragCoord: the software rasterizer builds a triangle
+    // set-up routine for every distinct set of fragment inputs, and with v_UV alone this pass
+    // shares the copies' routine instead of compiling its own in the first frame.
+    vec2 pixel = v_UV * vec2(textureSize(_MainTex, 0));
+    ivec2 cell = ivec2(floor(pixel / max(_DitherScale, 1.0)));
     float threshold = BayerThreshold(cell, bits);
     float steps = max(_DitherThreshold, 1.0);
     vec3 dithered = min(floor(color.rgb * steps + threshold) / steps, vec3(1.0));

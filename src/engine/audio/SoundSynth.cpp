@@ -15,6 +15,8 @@ constexpr float kMaxDuration = float(bounds::kSoundSeconds.max);
 constexpr int kMaxRepeat = int(bounds::kSoundRepeat.max);
 constexpr float kDeclickSeconds = 0.002f;  // every layer ends with this short fade, so cuts never click
 constexpr float kMinus60Db = 0.001f;
+// exp(x * kLnMinus60Db) is pow(kMinus60Db, x) for about half the cost, paid per sample of a decay.
+const float kLnMinus60Db = std::log(kMinus60Db);
 
 float DecibelsToGain(float db) {
     return std::pow(10.0f, db / 20.0f);
@@ -111,10 +113,46 @@ float SweepAt(float from, float to, Curve curve, float fraction) {
     return from * std::pow(to / from, fraction);
 }
 
+// A sine of one frequency stepped as a phasor: one complex multiply a sample instead of a call
+// to sin. It is set again from the exact phase every kResyncEvery samples, so rounding never
+// builds up: it stays within a few parts in 10^13 of sin(2 pi f t).
+class SinePhasor {
+  public:
+    explicit SinePhasor(double cyclesPerSample)
+        : step_(cyclesPerSample), stepCos_(std::cos(kTwoPi * step_)), stepSin_(std::sin(kTwoPi * step_)) {}
+    double Next() {
+        if (i_ % kResyncEvery == 0) {
+            const double phase = std::fmod(double(i_) * step_, 1.0);
+            cos_ = std::cos(kTwoPi * phase);
+            sin_ = std::sin(kTwoPi * phase);
+        }
+        ++i_;
+        const double value = sin_;
+        const double nextSin = sin_ * stepCos_ + cos_ * stepSin_;
+        cos_ = cos_ * stepCos_ - sin_ * stepSin_;
+        sin_ = nextSin;
+        return value;
+    }
+
+  private:
+    static constexpr std::size_t kResyncEvery = 1024;
+    double step_, stepCos_, stepSin_;
+    double cos_ = 1.0, sin_ = 0.0;
+    std::size_t i_ = 0;
+};
+
 void RenderTone(const SoundLayer& layer, const Voice& voice, Dice& dice, std::vector<float>& out) {
     const double sampleRate = voice.sampleRate;
     const float span = std::max<std::size_t>(out.size() - 1, 1);
     Wander drift(dice, layer.drift.rate, voice.sampleRate);
+    const bool steady = layer.frequencyEnd <= 0.0f &&
+                        (layer.drift.rate <= 0.0f || layer.drift.depth == 0.0f) && layer.vibrato.rate <= 0.0f;
+    if (layer.tone == Waveform::Sine && steady) {
+        // Most tones keep one pitch: a phasor then stands in for the sine of every sample.
+        SinePhasor sine(std::min(double(layer.frequency) * voice.pitchScale / sampleRate, 0.5));
+        for (float& sample : out) sample = float(sine.Next());
+        return;
+    }
     double phase = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / sampleRate;
@@ -232,7 +270,7 @@ float EnvelopeAt(const SoundEnvelope& e, float t, float length) {
         level = t / e.attack;
     } else if (const float afterHold = t - e.attack - e.hold; afterHold > 0.0f && e.decay > 0.0f) {
         if (e.curve == Curve::Exponential)
-            level = sustain + (1.0f - sustain) * std::pow(kMinus60Db, afterHold / e.decay);
+            level = sustain + (1.0f - sustain) * std::exp(kLnMinus60Db * afterHold / e.decay);
         else
             level = afterHold < e.decay ? 1.0f - (1.0f - sustain) * afterHold / e.decay : sustain;
     } else if (afterHold > 0.0f) {
@@ -241,7 +279,7 @@ float EnvelopeAt(const SoundEnvelope& e, float t, float length) {
     if (const float left = length - t; e.release > 0.0f && left < e.release) {
         const float u = std::max(left, 0.0f) / e.release;  // 1 at the start of the release, 0 at the end
         level *= e.curve == Curve::Exponential
-                     ? (std::pow(kMinus60Db, 1.0f - u) - kMinus60Db) / (1.0f - kMinus60Db)
+                     ? (std::exp(kLnMinus60Db * (1.0f - u)) - kMinus60Db) / (1.0f - kMinus60Db)
                      : u;
     }
     return level;
@@ -252,12 +290,13 @@ void Shape(const SoundLayer& layer, const Voice& voice, std::vector<float>& samp
     const float driveNorm = layer.drive > 0.0f ? 1.0f / std::tanh(layer.drive) : 1.0f;
     const float length = float(samples.size()) / voice.sampleRate;
     const float gain = DecibelsToGain(layer.gain);
+    SinePhasor tremolo(double(layer.tremolo.rate) / voice.sampleRate);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = float(i) / voice.sampleRate;
         float x = samples[i];
         if (layer.drive > 0.0f) x = std::tanh(layer.drive * x) * driveNorm;
         if (layer.tremolo.depth > 0.0f && layer.tremolo.rate > 0.0f) {
-            float wave = float(std::sin(kTwoPi * layer.tremolo.rate * t));
+            float wave = float(tremolo.Next());
             if (layer.tremolo.shape == TremoloShape::Square) wave = std::tanh(8.0f * wave);
             x *= 1.0f - layer.tremolo.depth * (0.5f - 0.5f * wave);
         }

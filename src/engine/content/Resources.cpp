@@ -79,6 +79,22 @@ const fs::path& InstalledContentRoot() {
     return root;
 }
 
+// The content folder resolved, worked out once per folder and thread rather than for every
+// file read (resolving walks every component of the path).
+bool CanonicalRoot(fs::path& out) {
+    thread_local fs::path named, resolved;
+    const fs::path root = Resources::ContentRoot();
+    if (resolved.empty() || root != named) {
+        std::error_code ec;
+        fs::path canonical = fs::canonical(root, ec);
+        if (ec) return false;
+        named = root;
+        resolved = std::move(canonical);
+    }
+    out = resolved;
+    return true;
+}
+
 }  // namespace
 
 fs::path Resources::ContentRoot() {
@@ -108,15 +124,16 @@ bool Resources::Locate(std::string_view path, fs::path& out, std::string& error)
             error = std::string(path) + ": content paths may not use \"..\"";
             return false;
         }
-    std::error_code ec;
-    const fs::path root = fs::canonical(ContentRoot(), ec);
-    if (ec) {
+    fs::path root;
+    if (!CanonicalRoot(root)) {
         error = "content folder " + ContentRoot().string() + " is missing";
         return false;
     }
+    std::error_code ec;
     const fs::path full = fs::canonical(root / relative, ec);
     if (ec) {
-        error = std::string(path) + ": no such file in the content folder";
+        error = fs::is_directory(root, ec) ? std::string(path) + ": no such file in the content folder"
+                                           : "content folder " + ContentRoot().string() + " is missing";
         return false;
     }
     if (!IsWithin(full, root)) {
@@ -166,7 +183,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     fs::path start;
     std::string ignored;
     if (!Locate(folder.empty() ? "." : folder, start, ignored)) return found;
-    const fs::path root = fs::canonical(ContentRoot());
+    fs::path root;
+    if (!CanonicalRoot(root)) return found;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(start, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {

@@ -104,14 +104,22 @@ bool Engine::LoadSceneNow(const std::string& name) {
         Log::Error("No scene loader is installed.");
         return false;
     }
-    if (check_ && !check_(*scene_, name)) {
+    const bool running = !activeScene_.empty() || !scene_->roots().empty();
+    if (check_ && running && !check_(*scene_, name)) {
         Log::Error("The scene '" + name + "' cannot be loaded" +
                    (activeScene_.empty() ? "." : "; '" + activeScene_ + "' goes on."));
         return false;
     }
     UnloadScene();
     activeScene_ = name;
-    if (!loader_(*scene_, name)) return false;
+    if (!loader_(*scene_, name)) {
+        // An unchecked load that fails leaves the empty scene it started from.
+        if (!running) {
+            activeScene_.clear();
+            Log::Error("The scene '" + name + "' cannot be loaded.");
+        }
+        return false;
+    }
     for (auto& m : modules_) m->SceneLoaded();
     return true;
 }

@@ -56,7 +56,9 @@ class Engine {
     // Scene loading: the loader builds the named scene (or index into the scene list) into the
     // scene and reports success. Requests take effect at the end of the frame. The check, when
     // there is one, tries the scene without keeping anything or running any hook (logging why
-    // it fails), so that a scene that cannot load leaves the running one as it is.
+    // it fails), so that a scene that cannot load leaves the running one as it is. With nothing
+    // running yet (the first load into an empty scene) there is nothing to keep, and the scene
+    // is built once, without the check.
     using SceneLoader = std::function<bool(Scene& scene, const std::string& name)>;
     void SetSceneLoader(SceneLoader loader, std::vector<std::string> sceneList, SceneLoader check = {});
     void LoadScene(const std::string& name);

@@ -250,21 +250,29 @@ void Scene::DestroyNow(SceneObject& object) {
 }
 
 void Scene::ProcessDestroys(float scaledTime) {
-    // Destroy hooks may ask for more destruction; that happens in this same pass.
+    // Destroy hooks may ask for more destruction; that happens in this same pass. Most frames
+    // something waits (a one-shot sound lives a second), so both lists keep their storage.
+    std::vector<PendingDestroy> due;
+    due.swap(dueStorage_);
     while (true) {
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (PendingDestroy& p : pendingDestroys_)
-            (p.due <= scaledTime ? due : later).push_back(std::move(p));
-        pendingDestroys_ = std::move(later);
-        if (due.empty()) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
+            if (pendingDestroys_[i].due <= scaledTime)
+                due.push_back(std::move(pendingDestroys_[i]));
+            else if (kept++ != i)
+                pendingDestroys_[kept - 1] = std::move(pendingDestroys_[i]);
+        }
+        pendingDestroys_.erase(pendingDestroys_.begin() + std::ptrdiff_t(kept), pendingDestroys_.end());
+        if (due.empty()) break;
         for (const PendingDestroy& p : due) {
             if (SceneObject* o = p.object.get())
                 DestroyNow(*o);
             else if (Component* c = p.component.get())
                 DestroyNow(*c);
         }
+        due.clear();
     }
+    dueStorage_.swap(due);
 }
 
 void Scene::Clear() {

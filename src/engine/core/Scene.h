@@ -112,6 +112,7 @@ class Scene {
     int building_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<PendingDestroy> dueStorage_;  // ProcessDestroys' list of the due, kept for its storage
 };
 
 }  // namespace ng

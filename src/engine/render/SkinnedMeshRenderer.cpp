@@ -72,53 +72,45 @@ void SkinnedMeshRenderer::UpdateGeometry() {
         deformed_.colors = base.colors;
         deformed_.indices = base.indices;
         deformed_.subMeshes = base.subMeshes;
-        deformed_.boundsMin = base.boundsMin;
-        deformed_.boundsMax = base.boundsMax;
+        plan_.Build(base);
         builtFrom_ = &base;
     }
-    if (!newBase && deforming_ && !skinned && appliedWeights_ == blendShapeWeights) return;
-    ApplyBlendShapes(base, blendShapeWeights, deformed_.positions, deformed_.normals);
+    // A still pose with unchanged weights keeps last frame's vertices (and their upload).
+    const bool moved = skinned && UpdateMatrices(base);
+    if (!newBase && deforming_ && skinned == deformedBySkin_ && !moved &&
+        appliedWeights_ == blendShapeWeights)
+        return;
+    if (weighted) ApplyBlendShapes(base, blendShapeWeights, deformed_.positions, deformed_.normals);
     appliedWeights_ = blendShapeWeights;
-    if (skinned) Skin(base);
+    if (skinned) {
+        const SkinPlan::Output out{deformed_.positions, deformed_.normals, deformed_.boundsMin,
+                                   deformed_.boundsMax};
+        if (weighted)
+            plan_.Deform(matrices_, deformed_.positions, deformed_.normals, out);
+        else
+            plan_.Deform(matrices_, out);
+    } else {
+        deformed_.boundsMin = base.boundsMin;
+        deformed_.boundsMax = base.boundsMax;
+    }
+    deformedBySkin_ = skinned;
     deforming_ = true;
     ++revision_;
 }
 
-void SkinnedMeshRenderer::Skin(const MeshData& base) {
-    // Up to four bones a vertex: the weighted sum of bone-world times inverse-bind matrices.
-    std::vector<glm::mat4>& palette = palette_;
-    palette.resize(bones.size());
+bool SkinnedMeshRenderer::UpdateMatrices(const MeshData& base) {
+    // Bone world times inverse bind; a bone that is gone holds its vertices where the renderer is.
+    const glm::mat4& own = transform().worldMatrix();
+    nextMatrices_.resize(bones.size() + 1);
     for (std::size_t b = 0; b < bones.size(); ++b) {
         const SceneObject* bone = bones[b].get();
-        glm::mat4 world = bone ? bone->transform().worldMatrix() : transform().worldMatrix();
-        palette[b] = world * base.bindPoses[b];
+        nextMatrices_[b] =
+            SkinMatrix::From((bone ? bone->transform().worldMatrix() : own) * base.bindPoses[b]);
     }
-    glm::vec3 min(1e30f), max(-1e30f);
-    for (std::size_t v = 0; v < deformed_.positions.size(); ++v) {
-        glm::mat4 m(0.0f);
-        float total = 0.0f;
-        for (int k = 0; k < 4; ++k) {
-            int index = base.boneIndices[v][k];
-            float w = base.boneWeights[v][k];
-            if (w <= 0.0f || index < 0 || std::size_t(index) >= palette.size()) continue;
-            m += palette[std::size_t(index)] * w;
-            total += w;
-        }
-        if (total <= 0.0f)
-            m = transform().worldMatrix();
-        else if (total != 1.0f)
-            m *= 1.0f / total;
-        glm::vec3& p = deformed_.positions[v];
-        p = glm::vec3(m * glm::vec4(p, 1.0f));
-        if (v < deformed_.normals.size()) {
-            glm::vec3& n = deformed_.normals[v];
-            n = glm::normalize(glm::mat3(m) * n);
-        }
-        min = glm::min(min, p);
-        max = glm::max(max, p);
-    }
-    deformed_.boundsMin = min;
-    deformed_.boundsMax = max;
+    nextMatrices_.back() = SkinMatrix::From(own);
+    if (nextMatrices_ == matrices_) return false;
+    matrices_.swap(nextMatrices_);
+    return true;
 }
 
 }  // namespace ng

@@ -1,13 +1,14 @@
 #pragma once
 // A mesh renderer whose vertices move: blend shapes weighted 0..100 (a bun squashing, a cup
 // filling), and bones, scene objects whose placements bend the mesh by the vertices' bone
-// weights. The deformed copy is rebuilt before drawing when a weight changed or when there are
-// bones; with every weight at zero and no bones it draws the shared mesh as it is.
+// weights. The deformed copy is rebuilt before drawing when a weight changed or a bone moved;
+// with every weight at zero and no bones it draws the shared mesh as it is.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/geometry/SkinPlan.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace ng {
@@ -33,13 +34,16 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   private:
     bool Skinned() const;
-    void Skin(const MeshData& base);
+    // True when some bone moved since the matrices were last made.
+    bool UpdateMatrices(const MeshData& base);
 
     MeshData deformed_;
     const MeshData* builtFrom_ = nullptr;
     std::vector<float> appliedWeights_;
-    std::vector<glm::mat4> palette_;
+    SkinPlan plan_;
+    std::vector<SkinMatrix> matrices_, nextMatrices_;  // one per bone, then the renderer's own
     bool deforming_ = false;
+    bool deformedBySkin_ = false;
     std::uint64_t revision_ = 0;
 };
 

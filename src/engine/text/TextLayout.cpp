@@ -158,16 +158,23 @@ void LayOutText(Font& font, const std::vector<StyledChar>& text, const TextLayou
     const float top = std::round((settings.box.y - shownHeight) * VerticalFactor(settings.alignment));
     const float horizontal = HorizontalFactor(settings.alignment);
 
-    // Pass 3: glyph pictures.
+    // Pass 3: line placement, then the glyph pictures.
     for (std::size_t l = 0; l < out.lines.size(); ++l) {
         TextLine& line = out.lines[l];
         line.left = std::round((settings.box.x - line.width) * horizontal);
         line.baseline = top + metrics.ascender + float(l) * out.lineHeight;
+        for (int c = line.firstChar; c < line.endChar; ++c) out.chars[c].x += line.left;
+    }
+    RecolorText(font, text, settings.pixelSize, out);
+}
+
+void RecolorText(Font& font, const std::vector<StyledChar>& text, int pixelSize, TextLayout& out) {
+    out.glyphs.clear();
+    for (const TextLine& line : out.lines)
         for (int c = line.firstChar; c < line.endChar; ++c) {
-            out.chars[c].x += line.left;
             const StyledChar& styled = text[c];
             if (styled.color.a <= 0.0f || IsLineBreak(styled.code)) continue;
-            const Glyph& glyph = font.GetGlyph(styled.code, settings.pixelSize);
+            const Glyph& glyph = font.GetGlyph(styled.code, pixelSize);
             if (glyph.region.size.x == 0) continue;
             out.glyphs.push_back(
                 {&glyph,
@@ -175,7 +182,6 @@ void LayOutText(Font& font, const std::vector<StyledChar>& text, const TextLayou
                  styled.color,
                  c});
         }
-    }
 }
 
 }  // namespace ng

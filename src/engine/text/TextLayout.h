@@ -76,6 +76,10 @@ struct TextLayout {
 // Reuses the vectors in `out`, so laying out every frame allocates nothing once warm.
 void LayOutText(Font& font, const std::vector<StyledChar>& text, const TextLayoutSettings& settings,
                 TextLayout& out);
+// The same characters in other colours: only the glyph list of `out` (laid out from `text`'s
+// characters at `pixelSize`) is redone, since colour moves nothing. A line being typed into
+// the dialog box changes only colours from letter to letter.
+void RecolorText(Font& font, const std::vector<StyledChar>& text, int pixelSize, TextLayout& out);
 
 bool IsWideScriptChar(char32_t c);
 

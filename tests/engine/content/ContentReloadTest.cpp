@@ -7,6 +7,8 @@ namespace {
 
 // Counts frames in a sequence and fires a delayed call, both started when it starts.
 struct Ticker : Component {
+    static inline int built = 0;  // every Ticker made, checked or kept
+    Ticker() { ++built; }
     int ticks = 0;
     int fired = 0;
     void OnStart() override {
@@ -95,6 +97,21 @@ TEST_F(ContentReloadTest, ASceneThatFailsToLoadLeavesTheRunningOneAsItIsAndSaysW
     ASSERT_TRUE(kiosk);
     EXPECT_EQ(sim->scene().Find("Half"), nullptr);
     EXPECT_GT(ticker->ticks, ticks) << "its sequences still run";
+}
+
+TEST_F(ContentReloadTest, TheFirstLoadIsBuiltOnceAndOneThatFailsLeavesTheSceneEmpty) {
+    EXPECT_FALSE(sim->engine().LoadSceneNow("broken"));
+    EXPECT_TRUE(sim->LogContains("The scene 'broken' cannot be loaded."));
+    EXPECT_TRUE(sim->scene().roots().empty());
+    EXPECT_EQ(sim->engine().activeScene(), "");
+
+    Ticker::built = 0;
+    ASSERT_TRUE(sim->LoadScene("night"));
+    EXPECT_EQ(Ticker::built, 2) << "nothing was running: no check build before the real one";
+    Ticker::built = 0;
+    ASSERT_TRUE(sim->LoadScene("menu"));
+    ASSERT_TRUE(sim->LoadScene("night"));
+    EXPECT_EQ(Ticker::built, 2) << "checked, then built: the kept one is not built again";
 }
 
 TEST_F(ContentReloadTest, ScenesLoadByListIndexAndKeptObjectsCarryOver) {

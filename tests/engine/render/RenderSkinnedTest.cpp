@@ -82,6 +82,85 @@ TEST_F(RenderSkinned, BonesBendTheMesh) {
     EXPECT_EQ(r->drawMatrix(), glm::mat4(1.0f));
 }
 
+// Every kind of vertex the skin meets, each checked against the weighted sum of its bones'
+// matrices written out plainly, with a blend shape under the bones: one bone whole, two shared,
+// shares that do not add up to one, a share naming no bone, and no bone at all (the vertex stays
+// with the renderer).
+TEST_F(RenderSkinned, EveryKindOfVertexIsTheWeightedSumOfItsBones) {
+    auto mesh = RiggedCube();
+    MeshData& d = mesh->data;
+    const struct {
+        glm::ivec4 bones;
+        glm::vec4 weights;
+    } kinds[] = {
+        {{1, 0, 0, 0}, {1, 0, 0, 0}},       {{0, 1, 0, 0}, {0.25f, 0.75f, 0, 0}},
+        {{0, 1, 0, 0}, {1.5f, 0.5f, 0, 0}}, {{1, 7, -1, 0}, {0.5f, 0.5f, 0.5f, 0}},
+        {{7, 0, 0, 0}, {1, 0, 0, 0}},       {{0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (std::size_t v = 0; v < d.positions.size(); ++v) {
+        d.boneIndices[v] = kinds[v % std::size(kinds)].bones;
+        d.boneWeights[v] = kinds[v % std::size(kinds)].weights;
+    }
+    d.bindPoses[1] = glm::translate(glm::mat4(1.0f), glm::vec3(0, -1, 0));
+    SkinnedMeshRenderer* r = Add(mesh);
+    r->SetBlendShapeWeight(0, 50.0f);
+    SceneObject* hips = sim_.scene().CreateObject("Hips");
+    SceneObject* chest = sim_.scene().CreateObject("Chest");
+    hips->transform().SetPosition({5, 0, 0});
+    chest->transform().SetPositionAndRotation({5, 1.2f, 0},
+                                              glm::angleAxis(0.6f, glm::normalize(glm::vec3(1, 2, 0))));
+    chest->transform().SetLocalScale({1.0f, 2.0f, 1.0f});
+    r->bones = {Ref<SceneObject>(hips), Ref<SceneObject>(chest)};
+    sim_.Step();
+
+    const glm::mat4 matrices[] = {hips->transform().worldMatrix() * d.bindPoses[0],
+                                  chest->transform().worldMatrix() * d.bindPoses[1]};
+    const MeshData* drawn = r->drawData();
+    ASSERT_EQ(drawn->positions.size(), d.positions.size());
+    glm::vec3 min(1e30f), max(-1e30f);
+    for (std::size_t v = 0; v < d.positions.size(); ++v) {
+        glm::mat4 m(0.0f);
+        float total = 0.0f;
+        for (int k = 0; k < 4; ++k)
+            if (d.boneIndices[v][k] >= 0 && d.boneIndices[v][k] < 2 && d.boneWeights[v][k] > 0) {
+                m += matrices[d.boneIndices[v][k]] * d.boneWeights[v][k];
+                total += d.boneWeights[v][k];
+            }
+        m = total > 0 ? m * (1.0f / total) : r->transform().worldMatrix();
+        const glm::vec3 shaped = d.positions[v] + glm::vec3(0, 1, 0);
+        const glm::vec3 expected = glm::vec3(m * glm::vec4(shaped, 1.0f));
+        EXPECT_NEAR(glm::distance(drawn->positions[v], expected), 0.0f, 1e-4f) << "vertex " << v;
+        EXPECT_NEAR(glm::distance(drawn->normals[v], glm::normalize(glm::mat3(m) * d.normals[v])), 0.0f,
+                    1e-4f)
+            << "vertex " << v;
+        min = glm::min(min, expected);
+        max = glm::max(max, expected);
+    }
+    glm::vec3 boundsMin, boundsMax;
+    r->WorldBounds(boundsMin, boundsMax);
+    EXPECT_NEAR(glm::distance(boundsMin, min), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(boundsMax, max), 0.0f, 1e-4f);
+}
+
+TEST_F(RenderSkinned, AStillPoseKeepsItsUpload) {
+    SkinnedMeshRenderer* r = Add(RiggedCube());
+    SceneObject* hips = sim_.scene().CreateObject("Hips");
+    SceneObject* chest = sim_.scene().CreateObject("Chest");
+    r->bones = {Ref<SceneObject>(hips), Ref<SceneObject>(chest)};
+    sim_.Step();
+    const std::uint64_t posed = r->geometryRevision();
+    EXPECT_GT(posed, 0u);
+    sim_.Step();
+    EXPECT_EQ(r->geometryRevision(), posed) << "nothing moved, nothing to upload";
+    chest->transform().SetPosition({0, 0.5f, 0});
+    sim_.Step();
+    EXPECT_GT(r->geometryRevision(), posed);
+    EXPECT_NEAR(r->drawData()->boundsMax.y, 1.0f, 1e-5f) << "the top follows the chest";
+    r->transform().SetPosition({0, 0, 3});
+    sim_.Step();
+    EXPECT_NEAR(r->drawData()->boundsMax.z, 0.5f, 1e-5f) << "bones place the skin, not the renderer";
+}
+
 class RenderSkinnedGl : public RenderFixture {};
 
 TEST_F(RenderSkinnedGl, DrawnWhereTheWeightsPutIt) {

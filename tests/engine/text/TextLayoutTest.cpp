@@ -124,5 +124,30 @@ TEST_F(TextLayoutTest, TransparentTailKeepsEveryLetterInPlace) {
     }
 }
 
+// A line being typed: each step shows one more letter and hides the rest. Recolouring the
+// first layout must give what laying each step out afresh gives, on wrapped, centred lines.
+TEST_F(TextLayoutTest, RecolouringMatchesAFreshLayout) {
+    const char* steps[] = {
+        "<color=#FF0000>今</color><color=#00000000>晚雾很大， 别开后门ok</color>",
+        "<color=#FF0000>今晚雾很</color><color=#00000000>大， 别开后门ok</color>",
+        "<color=#FF0000>今晚雾很大， 别开后门ok</color>",
+    };
+    const TextLayoutSettings settings{
+        .pixelSize = kSize, .alignment = TextAnchor::MiddleCenter, .box = {5.5f * Advance(U'一'), 200}};
+    TextLayout recoloured = Lay(steps[0], settings);
+    ASSERT_GT(recoloured.lines.size(), 1u);
+    for (const char* step : steps) {
+        RecolorText(font, ParseRichText(DecodeUtf8(step), glm::vec4(1)), kSize, recoloured);
+        const TextLayout fresh = Lay(step, settings);
+        ASSERT_EQ(recoloured.glyphs.size(), fresh.glyphs.size()) << step;
+        for (std::size_t g = 0; g < fresh.glyphs.size(); ++g) {
+            EXPECT_EQ(recoloured.glyphs[g].glyph, fresh.glyphs[g].glyph) << step;
+            EXPECT_EQ(recoloured.glyphs[g].position, fresh.glyphs[g].position) << step;
+            EXPECT_EQ(recoloured.glyphs[g].color, fresh.glyphs[g].color) << step;
+            EXPECT_EQ(recoloured.glyphs[g].charIndex, fresh.glyphs[g].charIndex) << step;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ng

@@ -41,13 +41,22 @@ void Text::Refresh(glm::vec2 box, float scale) {
     if (valid_ && laidOutText_ == text && laidOutColor_ == baseColor && laidOutRich_ == richText &&
         SameSettings(laidOutSettings_, settings))
         return;
+    const bool sameShape = valid_ && laidOutRich_ == richText && SameSettings(laidOutSettings_, settings);
     laidOutText_ = text;
     laidOutColor_ = baseColor;
     laidOutRich_ = richText;
     laidOutSettings_ = settings;
     const std::u32string codes = DecodeUtf8(text);
-    styled_ = richText ? ParseRichText(codes, baseColor) : PlainStyledText(codes, baseColor);
-    LayOutText(font(), styled_, settings, layout_);
+    std::vector<StyledChar> styled =
+        richText ? ParseRichText(codes, baseColor) : PlainStyledText(codes, baseColor);
+    const bool sameCharacters =
+        sameShape && std::equal(styled.begin(), styled.end(), styled_.begin(), styled_.end(),
+                                [](const StyledChar& a, const StyledChar& b) { return a.code == b.code; });
+    styled_ = std::move(styled);
+    if (sameCharacters)
+        RecolorText(font(), styled_, settings.pixelSize, layout_);
+    else
+        LayOutText(font(), styled_, settings, layout_);
     valid_ = true;
 }
 

@@ -2,7 +2,8 @@
 // The text widget: a string drawn in its element's rectangle with the interface font.
 // Colour markup (<color=#RRGGBB>…</color>, see RichText.h) is read when richText is on. The
 // layout is redone only when something that affects it changed since the last frame, so a
-// text that stays the same costs nothing; fields may be set directly.
+// text that stays the same costs nothing and one whose markup changes only colours is just
+// recoloured; fields may be set directly.
 #include <string>
 #include <vector>
 
