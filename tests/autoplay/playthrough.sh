@@ -33,9 +33,11 @@ expected=(
   "Autoplay preferences: currentDay=1"
 )
 at=0
+# One reader of the file, no pipe: a reader that stops at the first match would leave the writer
+# of a pipe killed by SIGPIPE, and pipefail would take that for a line never logged.
 for line in "${expected[@]}"; do
-  found="$(tail -n +"$((at + 1))" "$log" | grep -nF -m1 -- "$line" | cut -d: -f1)" \
-    || fail "never logged, or not in order: $line"
-  at=$((at + found))
+  found="$(awk -v after="$at" -v want="$line" 'NR > after && index($0, want) { print NR; exit }' "$log")"
+  [[ -n $found ]] || fail "never logged, or not in order: $line"
+  at=$found
 done
 grep -E "Autoplay figures" "$log"

@@ -247,6 +247,7 @@ void PhysicsWorldImpl::PlaceStandalone(ColliderEntry& entry) {
     entry.object->setWorldTransform(frame);
     entry.object->setInterpolationWorldTransform(frame);
     if (entry.object->getBroadphaseHandle()) world.updateSingleAabb(entry.object.get());
+    Changed(entry);
 }
 
 btTransform PhysicsWorldImpl::PartTransform(const ColliderEntry& part, const BodyEntry& body) const {
@@ -387,6 +388,7 @@ void PhysicsWorldImpl::AddToWorld(BodyEntry& body) {
     world.addRigidBody(body.rigid.get(), g.group, g.mask);
     body.inWorld = true;
     body.rigid->activate(true);
+    Changed(body);
 }
 
 void PhysicsWorldImpl::RemoveFromWorld(BodyEntry& body) {
@@ -409,6 +411,7 @@ void PhysicsWorldImpl::Refilter(PhysicsEntry& entry) {
     world.removeCollisionObject(collider.object.get());
     const Groups g = GroupsOf(collider);
     world.addCollisionObject(collider.object.get(), g.group, g.mask);
+    Changed(collider);
     if (IsStatic(collider)) WakeAround(*collider.object);
 }
 
@@ -436,11 +439,17 @@ void PhysicsWorldImpl::Step(float dt) {
         for (auto& body : bodies) ApplySettings(*body);
     }
     SyncFromScene();
-    for (auto& body : bodies) body->velocityBeforeStep = ToGlm(body->rigid->getLinearVelocity());
+    for (auto& body : bodies) {
+        body->velocityBeforeStep = ToGlm(body->rigid->getLinearVelocity());
+        body->awakeForStep = body->rigid->isActive();
+    }
     world.stepSimulation(dt, 0, dt);  // exactly one step of dt: the engine owns the fixed step
     WriteBack();
     GatherContacts();
-    DeliverContacts();
+    UpdateTriggerPairs();
+    UpdateTouchPairs();
+    ++gathers;
+    DeliverPending();
 }
 
 void PhysicsWorldImpl::SyncFromScene() {
@@ -496,6 +505,7 @@ void PhysicsWorldImpl::SyncFromScene() {
             b.previousPosition = b.currentPosition = ToGlm(frame.getOrigin());
             b.previousRotation = b.currentRotation = ToGlm(frame.getRotation());
             r.activate(true);
+            Changed(b);
         }
         if (b.hasTargetPosition || b.hasTargetRotation) {
             btTransform target = r.getWorldTransform();
@@ -514,8 +524,10 @@ void PhysicsWorldImpl::SyncFromScene() {
                 const btTransform placed = PartTransform(part, b);
                 const btTransform& current = b.compound->getChildTransform(int(i));
                 if (placed.getOrigin() != current.getOrigin() ||
-                    placed.getRotation() != current.getRotation())
+                    placed.getRotation() != current.getRotation()) {
                     b.compound->updateChildTransform(int(i), placed, true);
+                    Changed(b);
+                }
             }
     }
 }

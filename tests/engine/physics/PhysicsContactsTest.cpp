@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "support/PhysicsScene.h"
 
 namespace ng::testing {
@@ -84,6 +85,66 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTriggerEnding,
                                            Ending::DeactivateItem, Ending::TriggerTurnsSolid,
                                            Ending::DisableTrigger));
 
+// What a sleeping item's pairs become when something around them changes while it sleeps: the
+// pairs of sleeping bodies are kept rather than looked for again, so every change must still
+// end them, and none may start them over.
+enum class WhileAsleep { Nothing, WakeItem, MoveVolumeAway, RemoveItemsBody, LayersStopMeeting };
+
+struct SleepingPairCase {
+    WhileAsleep change;
+    std::vector<std::string> volumeCalls;  // after the change, stays left out
+    bool itemFallsAgain;
+};
+
+struct PhysicsSleepingPair : PhysicsScene, ::testing::WithParamInterface<SleepingPairCase> {};
+
+TEST_P(PhysicsSleepingPair, EndsWhenTheWorldChangesAndNeverStartsOver) {
+    const SleepingPairCase& c = GetParam();
+    StaticBox("floor", {0, -0.5f, 0}, {10, 1, 10});
+    SceneObject* volumeObject = StaticBox("volume", {0, 0.2f, 0}, glm::vec3(1.0f), true);
+    auto* volume = volumeObject->AddComponent<ContactLog>();
+    RigidBody* item = BoxBody("item", {0, 0.1f, 0}, glm::vec3(0.2f), true);
+    SceneObject& itemObject = item->object();
+    itemObject.SetLayer(7);
+    auto* itemLog = itemObject.AddComponent<ContactLog>();
+    Steps(150);
+    ASSERT_TRUE(item->IsSleeping());
+    ASSERT_EQ(volume->Count("entry item"), 1);
+    ASSERT_EQ(itemLog->Count("hit floor"), 1);
+    volume->calls.clear();
+    itemLog->calls.clear();
+
+    switch (c.change) {
+        case WhileAsleep::Nothing:
+            break;
+        case WhileAsleep::WakeItem:
+            item->WakeUp();
+            break;
+        case WhileAsleep::MoveVolumeAway:
+            volumeObject->transform().SetPosition({5, 0.2f, 0});
+            break;
+        case WhileAsleep::RemoveItemsBody:  // the item's collider stays, as a fixed one
+            scene.Destroy(item);
+            break;
+        case WhileAsleep::LayersStopMeeting:
+            physics.SetLayersCollide(0, 7, false);
+            break;
+    }
+    Steps(10);
+    std::erase(volume->calls, "stay item");
+    EXPECT_EQ(volume->calls, c.volumeCalls);
+    EXPECT_EQ(itemLog->Count("hit floor"), 0) << "the resting contact is not new";
+    EXPECT_EQ(itemObject.transform().position().y < 0.0f, c.itemFallsAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsSleepingPair,
+    ::testing::Values(SleepingPairCase{WhileAsleep::Nothing, {}, false},
+                      SleepingPairCase{WhileAsleep::WakeItem, {}, false},
+                      SleepingPairCase{WhileAsleep::MoveVolumeAway, {"exit item"}, false},
+                      SleepingPairCase{WhileAsleep::RemoveItemsBody, {"exit item"}, false},
+                      SleepingPairCase{WhileAsleep::LayersStopMeeting, {"exit item"}, true}));
+
 TEST_F(PhysicsContacts, CollisionEntryReportsTheOtherSideOnce) {
     auto* floor = StaticBox("floor", {0, -0.5f, 0}, {10, 1, 10})->AddComponent<ContactLog>();
     RigidBody* cup = BoxBody("cup", {0, 1.0f, 0}, glm::vec3(0.2f), true);
@@ -120,6 +181,27 @@ TEST_F(PhysicsContacts, ContactsOfChildCollidersReachTheBodysObject) {
     EXPECT_EQ(legLog->Count("hit floor"), 1);
     // The leg came down with the tray: the body fell as one piece.
     EXPECT_NEAR(leg->transform().position().y, 0.05f, 0.03f);
+}
+
+TEST_F(PhysicsContacts, AThrowGlancingOffACapsuleIsAHit) {
+    // A customer's capsule, and a cup thrown past its side so fast that the step before the
+    // glance leaves it clear and the step after has already turned it aside: only the predicted
+    // contact that turned it ever touched.
+    SceneObject* customer = Object("customer", {0, 0, 0});
+    auto* capsule = customer->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.3f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0, 0.9f, 0});
+    customer->AddComponent<RigidBody>()->SetKinematic(true);
+    auto* customerLog = customer->AddComponent<ContactLog>();
+    RigidBody* cup = BoxBody("cup", {-2.12f, 1.3f, 0.3f}, {0.085f, 0.11f, 0.085f});
+    cup->SetMass(0.05f);
+    cup->SetCollisionDetectionMode(RigidBody::DetectionMode::Continuous);
+    Steps(1);
+    cup->SetVelocity({16.0f, 0, 0});
+    Steps(30);
+    EXPECT_GT(cup->velocity().z, 1.0f) << "turned aside by the capsule";
+    EXPECT_EQ(customerLog->calls, (std::vector<std::string>{"hit cup"}));
 }
 
 struct PhysicsFastBody : PhysicsScene, ::testing::WithParamInterface<RigidBody::DetectionMode> {};

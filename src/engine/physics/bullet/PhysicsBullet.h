@@ -45,6 +45,9 @@ struct BodyEntry;
 struct PhysicsEntry {
     bool isBody = false;
     int layer = 0;  // as the broadphase filter last saw it
+    // The number of contact gathers done when its Bullet object last entered the world, was
+    // placed by code or changed shape: until the next gather its pairs are looked at afresh.
+    std::uint64_t changedAt = 0;
 };
 
 struct ColliderEntry : PhysicsEntry {
@@ -78,6 +81,7 @@ struct BodyEntry : PhysicsEntry {
     glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
     glm::quat previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};
     glm::vec3 velocityBeforeStep{0.0f};
+    bool awakeForStep = true;  // awake when the last step's collision detection ran
     bool hasTargetPosition = false, hasTargetRotation = false;
     glm::vec3 targetPosition{0.0f};
     glm::quat targetRotation{1, 0, 0, 0};
@@ -101,16 +105,19 @@ struct LayerFilter : btOverlapFilterCallback {
 
 // A contact between two colliders found by the last step; low/high are their physics ids. The
 // owners are the objects of the bodies the colliders belong to, when those are other objects:
-// they hear about the contact too.
+// they hear about the contact too. Point, normal and velocities are those of the step the pair
+// began in, which is what its entry call reports. The entries are valid while the pair is listed:
+// a collider leaving the simulation ends its pairs first.
 struct ContactPair {
     std::uint64_t low = 0, high = 0;
+    ColliderEntry* lowEntry = nullptr;
+    ColliderEntry* highEntry = nullptr;
     Ref<Collider> lowCollider, highCollider;
     Ref<SceneObject> lowOwner, highOwner;
     glm::vec3 point{0.0f};
     glm::vec3 normalTowardLow{0.0f};
     glm::vec3 lowVelocity{0.0f}, highVelocity{0.0f};
-    bool operator<(const ContactPair& o) const { return low != o.low ? low < o.low : high < o.high; }
-    bool operator==(const ContactPair& o) const { return low == o.low && high == o.high; }
+    bool ended = false;  // ended inside a delivery; dropped from its list once the delivery is over
 };
 
 // One contact point of the last step, before pairs are merged.
@@ -170,15 +177,22 @@ struct PhysicsWorldImpl {
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::uint64_t nextColliderId = 1;
 
-    std::vector<ContactPair> triggerPairs, touchPairs;  // sorted
+    std::vector<ContactPair> triggerPairs, touchPairs;  // sorted by (low, high)
     std::vector<ContactCandidate> foundTriggers, foundTouches;
     std::vector<RayCandidate> rayCandidates;  // kept between rays, so a ray allocates nothing
+    std::uint64_t gathers = 0;
+    // A contact call to make. `index` is into `exits` for a trigger exit, else into the list of
+    // the pair's kind; lists only lose pairs once a delivery is over, so the index stays good.
     struct PendingEvent {
         ContactEvent event;
-        ContactPair pair;
+        std::uint32_t index;
     };
     std::vector<PendingEvent> events;
+    std::vector<ContactPair> exits;
     bool delivering = false;
+    // Scratch of the pair update, kept to spare the allocations.
+    std::vector<ContactPair> nextPairs;
+    std::vector<PendingEvent> laterEvents;
 
     // Membership, called by the components.
     void Register(Collider& collider);
@@ -193,11 +207,17 @@ struct PhysicsWorldImpl {
     void SyncFromScene();
     void WriteBack();
     void GatherContacts();
-    void DeliverContacts();
+    void UpdateTriggerPairs();
+    void UpdateTouchPairs();
     void DeliverPending();
     void Deliver(ContactEvent event, const ContactPair& pair);
     ContactPair MakePair(const ContactCandidate& candidate) const;
-    ContactPair KeepPair(ContactPair& known, const ContactCandidate& candidate) const;
+    void KeepPair(ContactPair& known, const ContactCandidate& candidate) const;
+    // Whether the last step left this object's manifolds as the gather before found them: it
+    // stayed asleep (or fixed) through the collision detection and has not changed since.
+    bool Resting(const PhysicsEntry* entry) const;
+    bool Resting(const ContactPair& pair) const;
+    void Changed(PhysicsEntry& entry) { entry.changedAt = gathers; }
 
     // Internals.
     BodyEntry* NearestBody(const Collider& collider) const;

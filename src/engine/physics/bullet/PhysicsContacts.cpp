@@ -1,7 +1,6 @@
 // Contacts: what the last step found, compared with the step before, delivered as calls.
 #include <algorithm>
 #include <limits>
-#include <tuple>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterMover.h"
@@ -107,23 +106,43 @@ ColliderEntry* PhysicsWorldImpl::Resolve(const btCollisionObject* object, int sh
     return nearest;
 }
 
+bool PhysicsWorldImpl::Resting(const PhysicsEntry* entry) const {
+    if (!entry || entry->changedAt == gathers) return false;
+    if (entry->isBody) return !static_cast<const BodyEntry*>(entry)->awakeForStep;
+    const auto* collider = static_cast<const ColliderEntry*>(entry);
+    return collider->object && !collider->object->isActive();
+}
+
+bool PhysicsWorldImpl::Resting(const ContactPair& pair) const {
+    const auto objectOf = [](const ColliderEntry* e) -> const PhysicsEntry* {
+        return e->object ? static_cast<const PhysicsEntry*>(e) : e->body;
+    };
+    return Resting(objectOf(pair.lowEntry)) && Resting(objectOf(pair.highEntry));
+}
+
 void PhysicsWorldImpl::GatherContacts() {
     foundTriggers.clear();
     foundTouches.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        // Bullet leaves a manifold alone while both its objects sleep: its pairs are the ones the
+        // last gather found, carried over by the pair update without a look at the points.
+        if (Resting(EntryOf(m->getBody0())) && Resting(EntryOf(m->getBody1()))) continue;
         // The points of one manifold mostly name the same pair: only the deepest of a run is kept,
         // so the merge sorts one candidate per resting pair rather than four.
         std::vector<ContactCandidate>* lastList = nullptr;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
-            if (p.getDistance() > kTouchDistance) continue;  // too far for either kind of pair
+            // A point the solver pushed through is a touch however far apart it began: a fast
+            // body's predicted contact turns it aside before the shapes ever meet.
+            const bool pushed = p.getAppliedImpulse() > 0.0f;
+            if (p.getDistance() > kTouchDistance && !pushed) continue;  // too far for either kind of pair
             ColliderEntry* a = Resolve(m->getBody0(), p.m_partId0, p.m_index0, p.getPositionWorldOnA());
             ColliderEntry* b = Resolve(m->getBody1(), p.m_partId1, p.m_index1, p.getPositionWorldOnB());
             if (!a || !b || a == b) continue;
             const bool trigger = a->trigger || b->trigger;
-            if (p.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+            if (trigger ? p.getDistance() > 0.0f : p.getDistance() > kTouchDistance && !pushed) continue;
             // A solid contact is news only when something simulated takes part in it.
             if (!trigger && !Moves(*a) && !Moves(*b)) continue;
             const bool aLow = a->id < b->id;
@@ -153,6 +172,8 @@ ContactPair PhysicsWorldImpl::MakePair(const ContactCandidate& c) const {
     ContactPair pair;
     pair.low = c.low;
     pair.high = c.high;
+    pair.lowEntry = c.lowEntry;
+    pair.highEntry = c.highEntry;
     pair.lowCollider = c.lowEntry->collider;
     pair.highCollider = c.highEntry->collider;
     pair.lowOwner = OwnerOf(*c.lowEntry);
@@ -165,69 +186,116 @@ ContactPair PhysicsWorldImpl::MakePair(const ContactCandidate& c) const {
 }
 
 // A pair already known from the last step keeps its handles (no reference counting per resting
-// pair and step); only what the step measured is new.
-ContactPair PhysicsWorldImpl::KeepPair(ContactPair& known, const ContactCandidate& c) const {
-    ContactPair pair = std::move(known);
-    if (pair.lowOwner.get() != OwnerOf(*c.lowEntry)) pair.lowOwner = OwnerOf(*c.lowEntry);
-    if (pair.highOwner.get() != OwnerOf(*c.highEntry)) pair.highOwner = OwnerOf(*c.highEntry);
-    pair.point = c.point;
-    pair.normalTowardLow = c.normalTowardLow;
-    pair.lowVelocity = VelocityOf(*c.lowEntry);
-    pair.highVelocity = VelocityOf(*c.highEntry);
-    return pair;
+// pair and step); only a collider gone over to another body changes who hears about it.
+void PhysicsWorldImpl::KeepPair(ContactPair& known, const ContactCandidate& c) const {
+    if (known.lowOwner.get() != OwnerOf(*c.lowEntry)) known.lowOwner = OwnerOf(*c.lowEntry);
+    if (known.highOwner.get() != OwnerOf(*c.highEntry)) known.highOwner = OwnerOf(*c.highEntry);
 }
 
-void PhysicsWorldImpl::DeliverContacts() {
-    std::vector<ContactPair> triggersNow;
-    triggersNow.reserve(foundTriggers.size());
-    std::vector<PendingEvent> entriesAndStays;
+namespace {
+
+bool Before(const ContactPair& p, const ContactCandidate& c) {
+    return p.low != c.low ? p.low < c.low : p.high < c.high;
+}
+
+bool Same(const ContactPair& p, const ContactCandidate& c) {
+    return p.low == c.low && p.high == c.high;
+}
+
+}  // namespace
+
+// The last step's pairs merged with what this step found: a found pair that was known stays,
+// one that was not enters, and a known pair not found exits unless both its objects rested
+// through the step (then it was not looked for, and stays). Exits come first, then entries and
+// stays, each in pair order.
+void PhysicsWorldImpl::UpdateTriggerPairs() {
+    nextPairs.clear();
+    laterEvents.clear();
+    const auto keep = [&](ContactPair&& pair, ContactEvent event) {
+        laterEvents.push_back({event, std::uint32_t(nextPairs.size())});
+        nextPairs.push_back(std::move(pair));
+    };
+    const auto unseen = [&](ContactPair& pair) {
+        if (Resting(pair)) {
+            keep(std::move(pair), ContactEvent::TriggerStay);
+            return;
+        }
+        events.push_back({ContactEvent::TriggerExit, std::uint32_t(exits.size())});
+        exits.push_back(std::move(pair));
+    };
     std::size_t old = 0;
     for (const ContactCandidate& c : foundTriggers) {
-        while (old < triggerPairs.size() &&
-               std::tie(triggerPairs[old].low, triggerPairs[old].high) < std::tie(c.low, c.high))
-            events.push_back({ContactEvent::TriggerExit, triggerPairs[old++]});
-        const bool known =
-            old < triggerPairs.size() && triggerPairs[old].low == c.low && triggerPairs[old].high == c.high;
-        triggersNow.push_back(known ? KeepPair(triggerPairs[old++], c) : MakePair(c));
-        entriesAndStays.push_back(
-            {known ? ContactEvent::TriggerStay : ContactEvent::TriggerEntry, triggersNow.back()});
+        for (; old < triggerPairs.size() && Before(triggerPairs[old], c); ++old) unseen(triggerPairs[old]);
+        if (old < triggerPairs.size() && Same(triggerPairs[old], c)) {
+            KeepPair(triggerPairs[old], c);
+            keep(std::move(triggerPairs[old++]), ContactEvent::TriggerStay);
+        } else {
+            keep(MakePair(c), ContactEvent::TriggerEntry);
+        }
     }
-    while (old < triggerPairs.size()) events.push_back({ContactEvent::TriggerExit, triggerPairs[old++]});
-    events.insert(events.end(), entriesAndStays.begin(), entriesAndStays.end());
-    triggerPairs = std::move(triggersNow);
+    for (; old < triggerPairs.size(); ++old) unseen(triggerPairs[old]);
+    events.insert(events.end(), laterEvents.begin(), laterEvents.end());
+    std::swap(triggerPairs, nextPairs);
+}
 
-    std::vector<ContactPair> touchesNow;
-    touchesNow.reserve(foundTouches.size());
-    old = 0;
+void PhysicsWorldImpl::UpdateTouchPairs() {
+    nextPairs.clear();
+    std::size_t old = 0;
+    const auto unseen = [&](ContactPair& pair) {
+        if (Resting(pair)) nextPairs.push_back(std::move(pair));
+    };
     for (const ContactCandidate& c : foundTouches) {
-        while (old < touchPairs.size() &&
-               std::tie(touchPairs[old].low, touchPairs[old].high) < std::tie(c.low, c.high))
-            ++old;
-        const bool known =
-            old < touchPairs.size() && touchPairs[old].low == c.low && touchPairs[old].high == c.high;
-        touchesNow.push_back(known ? KeepPair(touchPairs[old], c) : MakePair(c));
-        if (!known) events.push_back({ContactEvent::CollisionEntry, touchesNow.back()});
+        for (; old < touchPairs.size() && Before(touchPairs[old], c); ++old) unseen(touchPairs[old]);
+        if (old < touchPairs.size() && Same(touchPairs[old], c)) {
+            KeepPair(touchPairs[old], c);
+            nextPairs.push_back(std::move(touchPairs[old++]));
+        } else {
+            events.push_back({ContactEvent::CollisionEntry, std::uint32_t(nextPairs.size())});
+            nextPairs.push_back(MakePair(c));
+        }
     }
-    touchPairs = std::move(touchesNow);
-    DeliverPending();
+    for (; old < touchPairs.size(); ++old) unseen(touchPairs[old]);
+    std::swap(touchPairs, nextPairs);
 }
 
 void PhysicsWorldImpl::EndContactsOf(ColliderEntry& entry) {
-    const auto involves = [&](const ContactPair& p) { return p.low == entry.id || p.high == entry.id; };
-    for (const ContactPair& p : triggerPairs)
-        if (involves(p)) events.push_back({ContactEvent::TriggerExit, p});
-    std::erase_if(triggerPairs, involves);
-    std::erase_if(touchPairs, involves);
+    const auto involves = [&](const ContactPair& p) {
+        return !p.ended && (p.low == entry.id || p.high == entry.id);
+    };
+    for (ContactPair& p : triggerPairs)
+        if (involves(p)) {
+            events.push_back({ContactEvent::TriggerExit, std::uint32_t(exits.size())});
+            exits.push_back(p);
+            p.ended = true;
+        }
+    for (ContactPair& p : touchPairs)
+        if (involves(p)) p.ended = true;
 }
 
 void PhysicsWorldImpl::DeliverPending() {
     if (delivering) return;  // the running delivery picks up what was queued
     delivering = true;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const PendingEvent event = events[i];  // calls may queue more events
-        Deliver(event.event, event.pair);
+    for (std::size_t i = 0; i < events.size(); ++i) {  // calls may queue more events
+        const PendingEvent event = events[i];
+        switch (event.event) {
+            case ContactEvent::TriggerExit: {
+                const ContactPair pair = exits[event.index];  // later exits may move the list
+                Deliver(event.event, pair);
+                break;
+            }
+            case ContactEvent::TriggerEntry:
+            case ContactEvent::TriggerStay:
+                Deliver(event.event, triggerPairs[event.index]);
+                break;
+            case ContactEvent::CollisionEntry:
+                Deliver(event.event, touchPairs[event.index]);
+                break;
+        }
     }
     events.clear();
+    exits.clear();
+    std::erase_if(triggerPairs, [](const ContactPair& p) { return p.ended; });
+    std::erase_if(touchPairs, [](const ContactPair& p) { return p.ended; });
     delivering = false;
 }
 
@@ -235,11 +303,7 @@ void PhysicsWorldImpl::Deliver(ContactEvent event, const ContactPair& pair) {
     Collider* low = pair.lowCollider.get();
     Collider* high = pair.highCollider.get();
     if (!low || !high) return;
-    if (event != ContactEvent::TriggerExit) {
-        // An earlier call of this delivery may have ended the pair (a collider switched off).
-        const auto& current = event == ContactEvent::CollisionEntry ? touchPairs : triggerPairs;
-        if (!std::binary_search(current.begin(), current.end(), pair)) return;
-    }
+    if (pair.ended) return;  // by an earlier call of this delivery (a collider switched off)
     const auto call = [&](SceneObject* object, Collider& other, bool receiverIsLow) {
         if (!object || !object->activeInHierarchy() || object->destroying()) return;
         Collision collision;
