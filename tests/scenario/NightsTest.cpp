@@ -363,6 +363,8 @@ TEST_F(Nights, EveryNightRunsAsTheStoryHasIt) {
     ReadDialog(44);
     EXPECT_EQ(GameManager::instance->currentCustomer, 1) << "nobody comes in the dark";
     PressFuseBox();
+    EXPECT_TRUE(Find<Light>("Kiosk/CounterLamp/Light")->enabled());
+    EXPECT_FALSE(Find<Light>("Kiosk/StripLight")->enabled()) << "the power is back, the dead tube stays dead";
     AnswerPhone(43);
     Serve("Boy", 13);
     Serve("Courier", 17);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/SoundSynth.h"
 #include "engine/content/Resources.h"
@@ -87,6 +88,11 @@ std::vector<std::int16_t> AudioClip::ToPcm16(const std::vector<float>& samples) 
 const std::vector<std::int16_t>& AudioClip::samples() const {
     if (rendering_.valid()) samples_ = rendering_.get();
     return samples_;
+}
+
+std::vector<std::int16_t> AudioClip::TakeSamples() const {
+    samples();
+    return std::exchange(samples_, {});
 }
 
 bool AudioClip::ready() const {

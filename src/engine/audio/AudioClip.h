@@ -36,6 +36,9 @@ class AudioClip {
     const std::vector<std::int16_t>& samples() const;
     // Whether samples() would answer without waiting.
     bool ready() const;
+    // For a device that keeps its own copy of the samples (an OpenAL buffer): hands them over,
+    // so a clip's sound is held once, not twice. The clip holds none afterwards; length() stays.
+    std::vector<std::int16_t> TakeSamples() const;
     // Known at once, rendered or not.
     float length() const { return float(count_) / float(sampleRate_); }
 

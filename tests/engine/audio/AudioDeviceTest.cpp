@@ -239,6 +239,9 @@ TEST(AudioOpenAL, TheNullDriverOpensAndPlaysAClipToItsEnd) {
 
     RunUntilSilent(engine, *source);
     EXPECT_FALSE(source->isPlaying());
+    // The device keeps the samples in its buffer; the clip gave its own copy up, and plays again.
+    EXPECT_TRUE(source->clip->samples().empty());
+    EXPECT_FLOAT_EQ(source->clip->length(), 0.05f);
     source->loop = true;
     source->Play();
     engine.RunFrame(kFrame);

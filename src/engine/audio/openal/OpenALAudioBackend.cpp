@@ -187,7 +187,8 @@ class OpenALAudioBackend : public AudioBackend {
             alDeleteBuffers(1, &it->second.id);
             buffers_.erase(it);
         }
-        const std::vector<std::int16_t>& pcm = clip->samples();
+        // OpenAL copies the samples into its buffer; the clip's own copy goes with the upload.
+        const std::vector<std::int16_t> pcm = clip->TakeSamples();
         ALuint id = 0;
         alGenBuffers(1, &id);
         alBufferData(id, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(std::int16_t)),

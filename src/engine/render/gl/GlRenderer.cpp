@@ -18,7 +18,9 @@
 namespace ng {
 namespace {
 
-constexpr int kShadowMapSize = 1024;
+// The counter lamp's shadows over a 5 m room, in a picture drawn at half resolution: 512 texels
+// are finer than the pixels they land on, at a quarter of the memory of 1024.
+constexpr int kShadowMapSize = 512;
 
 // Mirrors the FrameData block of content/shaders/Common/Frame.glsl (std140).
 struct FrameBlock {
