@@ -137,5 +137,60 @@ TEST_F(RenderPipelineGl, EffectValuesAndSourceReachTheShader) {
     EXPECT_GE(renderer_->stats().passes, 2);
 }
 
+// An effect that covers every pixel may trade images with the camera instead of being copied;
+// one that blends over the camera's image must find that image still there.
+TEST_F(RenderPipelineGl, EffectsDrawnBackSeeTheCameraImageWhetherTheyCoverOrBlend) {
+    auto effect = [](const char* name, const char* blend, const char* colour) {
+        std::string error;
+        auto shader = Shader::FromText(
+            name,
+            std::string("#property _MainTex texture white\n#zwrite off\n#ztest always\n#cull off\n") + blend +
+                "#vertex\n#include \"Common/FullScreenVertex.glsl\"\n"
+                "#fragment\nin vec2 v_UV;\nuniform sampler2D _MainTex;\nout vec4 fragColor;\n"
+                "void main() { vec3 source = texture(_MainTex, v_UV).rgb; fragColor = " +
+                colour + "; }\n",
+            error);
+        EXPECT_TRUE(shader) << error;
+        return std::make_shared<Material>(shader);
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<Material>> effects;
+        glm::vec3 expected;
+    };
+    const glm::vec3 background(0.2f, 0.4f, 0.6f);
+    const std::vector<Case> cases = {
+        {"inverted twice",
+         {effect("Test/InvertA", "", "vec4(1.0 - source, 1.0)"),
+          effect("Test/InvertB", "", "vec4(1.0 - source, 1.0)")},
+         background},
+        {"half red blended over",
+         {effect("Test/HalfRed", "#blend alpha\n", "vec4(1.0, 0.0, 0.0, 0.5)")},
+         glm::mix(background, glm::vec3(1.0f, 0.0f, 0.0f), 0.5f)},
+        {"inverted, then half red blended over",
+         {effect("Test/InvertC", "", "vec4(1.0 - source, 1.0)"),
+          effect("Test/HalfRedB", "#blend alpha\n", "vec4(1.0, 0.0, 0.0, 0.5)")},
+         glm::mix(glm::vec3(1.0f) - background, glm::vec3(1.0f, 0.0f, 0.0f), 0.5f)},
+    };
+    for (const Case& c : cases) {
+        TearDown();  // a renderer of this case's features only
+        Open(32, 32);
+        int n = 0;
+        for (const auto& material : c.effects)
+            renderer_->AddFeature(std::make_unique<TestEffectFeature>(
+                RenderPassEvent::BeforeRenderingPostProcessing, "Effect " + std::to_string(n++), material));
+        AddCamera({0, 0, 0}, {0, 0, 0});
+        camera_->clearFlags = CameraClearFlags::SolidColor;
+        camera_->backgroundColor = Color(background.r, background.g, background.b, 1.0f);
+        camera_->renderPostProcessing = true;
+        for (int frame = 0; frame < 3; ++frame) {  // the traded images are reused frame after frame
+            const glm::vec4 pixel = Pixel(RenderFrames(), 16, 16);
+            EXPECT_NEAR(pixel.r, c.expected.r, 0.02f) << c.what << ", frame " << frame;
+            EXPECT_NEAR(pixel.g, c.expected.g, 0.02f) << c.what << ", frame " << frame;
+            EXPECT_NEAR(pixel.b, c.expected.b, 0.02f) << c.what << ", frame " << frame;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ng

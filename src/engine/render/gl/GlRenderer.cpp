@@ -136,6 +136,11 @@ struct GlRenderer::State : RenderContext {
                   const Material* override);
     void FullScreen(const Material& material, int pass, GLuint source);
     void Blit(const RenderCommand& c);
+    // An effect copies the camera's image into a temporary and draws it straight back over the
+    // whole image through its material. When that draw covers every pixel (no blending, no
+    // discard), the copy is spared: the two images trade colour textures, so the temporary holds
+    // what the camera drew, and the draw fills the camera's new texture. False: no trade made.
+    bool TradeForCopy(const RenderCommand& copy, const RenderCommand& drawBack);
     void FillFrame(FrameBlock& block, const CameraView* camera, const glm::mat4& viewProjection);
     void DrawUi(const UiDrawList& list);
 };
@@ -459,8 +464,43 @@ void GlRenderer::State::Blit(const RenderCommand& c) {
     FullScreen(c.material ? *c.material : *blit, c.material ? c.pass : 0, source->color);
 }
 
+bool GlRenderer::State::TradeForCopy(const RenderCommand& copy, const RenderCommand& drawBack) {
+    if (copy.type != RenderCommand::Type::Blit || copy.material ||
+        copy.source.kind != RenderTargetId::Kind::CameraTarget ||
+        copy.destination.kind != RenderTargetId::Kind::Temporary)
+        return false;
+    if (drawBack.type != RenderCommand::Type::Blit || !drawBack.material ||
+        drawBack.source != copy.destination || drawBack.destination != copy.source)
+        return false;
+    const Shader* shader = drawBack.material->shader().get();
+    if (!shader || drawBack.pass < 0 || std::size_t(drawBack.pass) >= shader->passes().size()) return false;
+    const ShaderPass& pass = shader->passes()[std::size_t(drawBack.pass)];
+    if (pass.blend != BlendMode::Off || pass.fragmentSource.find("discard") != std::string::npos)
+        return false;
+    Temporary* temporary = nullptr;
+    for (Temporary& t : temporaries)
+        if (t.inUse && t.nameId == copy.destination.nameId) temporary = &t;
+    if (!temporary || !cameraTarget.fbo) return false;
+    const TemporaryImageDesc& a = temporary->target.desc;
+    const TemporaryImageDesc& b = cameraTarget.desc;
+    if (temporary->target.width != cameraTarget.width || temporary->target.height != cameraTarget.height ||
+        a.filter != b.filter || a.format != b.format)
+        return false;
+    std::swap(temporary->target.color, cameraTarget.color);
+    glBindFramebuffer(GL_FRAMEBUFFER, temporary->target.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, temporary->target.color, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, cameraTarget.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cameraTarget.color, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, cameraColorFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cameraTarget.color, 0);
+    Blit(drawBack);
+    return true;
+}
+
 void GlRenderer::State::ExecuteCommandList(const CommandList& list) {
-    for (const RenderCommand& c : list.commands()) {
+    const std::vector<RenderCommand>& commands = list.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const RenderCommand& c = commands[i];
         switch (c.type) {
             case RenderCommand::Type::GetTemporary: {
                 for (Temporary& t : temporaries)
@@ -501,7 +541,10 @@ void GlRenderer::State::ExecuteCommandList(const CommandList& list) {
                 break;
             }
             case RenderCommand::Type::Blit:
-                Blit(c);
+                if (i + 1 < commands.size() && TradeForCopy(c, commands[i + 1]))
+                    ++i;
+                else
+                    Blit(c);
                 break;
         }
     }
