@@ -56,6 +56,7 @@ struct Findings {
     std::vector<std::pair<std::string, Place>> answers;
     std::set<std::string> answered;
     std::set<std::string> raisedByContent;
+    std::vector<std::pair<std::string, Place>> chained;   // raised by ForceInvokeReactionWithID, there
     std::vector<std::pair<std::string, Place>> expected;  // and why, in the place
     std::map<std::string, CustomerTemplate> customers;
     std::vector<Visit> visits;
@@ -96,8 +97,10 @@ void VisitListeners(const ContentValue& value, const std::string& path, Findings
             const std::string& op = operation->string;
             if ((op == "StartDialog" || op == "SetDialogID") && IntOf(*argument) >= 0)
                 f.dialogUses.push_back({IntOf(*argument), at});
-            if (op == "ForceInvokeReactionWithID" && argument->isString())
+            if (op == "ForceInvokeReactionWithID" && argument->isString()) {
                 f.raisedByContent.insert(argument->string);
+                f.chained.push_back({argument->string, at});
+            }
         }
         for (const ContentMember& m : value.members) VisitListeners(m.value, path, f);
     } else if (value.isArray()) {
@@ -286,6 +289,10 @@ std::vector<std::string> CheckContentContract(const std::vector<ContentDocument>
                 f.errors.push_back(at.Error("the answer to \"" + id + "\" never runs: " + why));
         }
     }
+    // A chain that ends in nothing: the story stops where it meant to go on.
+    for (const auto& [id, at] : f.chained)
+        if (!f.answered.contains(id))
+            f.errors.push_back(at.Error("\"" + id + "\" is raised here, and no reaction object answers it"));
     for (const auto& [id, at] : f.expected)
         if (!f.answered.contains(id))
             f.errors.push_back(at.Error("the story waits for an answer to \"" + id +

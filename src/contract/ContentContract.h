@@ -14,7 +14,8 @@
 //   - a reaction the story waits for with no reaction object answering it: the phone's start and
 //     its dialog's end, "Clock", "EndGame", "EndGameCutscene", and the end of every closing
 //     dialog by which a story customer leaves the usual flow (2, 8, 16, 20, 31);
-//   - an answer to a reaction nothing raises (a misspelt ID, a line index past its dialog's end);
+//   - an answer to a reaction nothing raises (a misspelt ID, a line index past its dialog's end),
+//     and a reaction a listener raises (ForceInvokeReactionWithID) that nothing answers;
 //   - a cookbook recipe for a dish the kitchen does not make, a dish ordered with no recipe.
 #include <string>
 #include <vector>

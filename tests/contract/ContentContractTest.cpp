@@ -45,7 +45,10 @@ constexpr char kNight[] = R"({ "objects": [
           { "object": "Story", "component": "ReactionObject", "operation": "StartDialog", "argument": 23 }] },
       { "reactionID": "Clock", "reactionEvent": [] },
       { "reactionID": "EndGame", "reactionEvent": [] },
-      { "reactionID": "dialog2", "reactionEvent": [] },
+      { "reactionID": "dialog2", "reactionEvent": [
+          { "object": "Answers", "component": "ReactionObject", "operation": "ForceInvokeReactionWithID",
+            "argument": "LightsOut" }] },
+      { "reactionID": "LightsOut", "reactionEvent": [] },
       { "reactionID": "dialog4step1", "reactionEvent": [] },
       { "reactionID": "BackDoor", "reactionEvent": [] },
       { "reactionID": "TurnOnLights2", "reactionEvent": [] }] }] }
@@ -124,6 +127,11 @@ TEST(ContentContract, EachBreakIsReportedWhereItIsMade) {
                  Replaced(c.night, "\"BackDoor\", \"reactionEvent\"", "\"Backdoor\", \"reactionEvent\"");
          }),
          "the answer to \"Backdoor\" never runs: nothing raises it (a misspelt ID?)"},
+        {"a chained reaction nobody answers", with([](Content& c) {
+             c.night = Replaced(c.night, "\"argument\": \"LightsOut\"", "\"argument\": \"LightOut\"");
+         }),
+         "scenes/night.json:" + std::to_string(LineOf(night, "\"argument\": \"LightsOut\"")) +
+             ": \"LightOut\" is raised here, and no reaction object answers it"},
         {"an answer to a line past the dialog's end",
          with([](Content& c) { c.night = Replaced(c.night, "dialog4step1", "dialog4step2"); }),
          "the answer to \"dialog4step2\" never runs: dialog 4 has 2 lines"},
