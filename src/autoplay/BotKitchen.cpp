@@ -70,6 +70,7 @@ void AddCoffeeInHand(BotPlan& plan) {
                    {"Kitchen/CoffeeMachine/CupPos", glm::vec3(0.0f), 0.04f, {}});
     Add<LookStep>(plan, "look at the coffee", "Kitchen/CoffeeMachine/CupPos", "咖啡",
                   glm::vec3(0.0f, 0.05f, 0.0f), 5.0f);
+    Add<PictureStep>(plan, "coffee");
     Add<PressStep>(plan, "take the coffee", Key::Q, Holding, "the coffee in hand");
 }
 
