@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -208,6 +209,19 @@ class KioskScenario : public ::testing::Test {
 
   private:
     bool drawn;
+};
+
+// A kiosk scenario that draws pictures when the environment variable named by
+// `picturesVariable` says where they go (a folder or a file, as the scenario reads it), and runs
+// headless otherwise.
+class PicturedKioskScenario : private WithPictureWindow, public KioskScenario {
+  protected:
+    explicit PicturedKioskScenario(const char* picturesVariable)
+        : WithPictureWindow(std::getenv(picturesVariable) != nullptr),
+          KioskScenario(SimOptions{.window = window.get()}),
+          pictures(std::getenv(picturesVariable)) {}
+
+    const char* pictures;  // null: no pictures wanted
 };
 
 }  // namespace ng

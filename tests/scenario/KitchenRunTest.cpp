@@ -7,7 +7,6 @@
 // station) is written there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "KioskScenario.h"
 #include "core/ItemId.h"
@@ -20,14 +19,9 @@
 namespace ng {
 namespace {
 
-const char* ScreenshotPath() {
-    return std::getenv("NG_KITCHEN_SCREENSHOT");
-}
-
-class KitchenRun : private WithPictureWindow, public KioskScenario {
+class KitchenRun : public PicturedKioskScenario {
   protected:
-    KitchenRun()
-        : WithPictureWindow(ScreenshotPath() != nullptr), KioskScenario(SimOptions{.window = window.get()}) {}
+    KitchenRun() : PicturedKioskScenario("NG_KITCHEN_SCREENSHOT") {}
 };
 
 TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
@@ -94,10 +88,10 @@ TEST_F(KitchenRun, PattiesBurgerHotDogAndCoffee) {
     EXPECT_FALSE(bun->hasMustard);
     DropAt({0.35f, 1.15f, 1.45f}, 0.12f);  // the bottle back on the counter
 
-    if (ScreenshotPath()) {
+    if (pictures) {
         ASSERT_TRUE(WalkTo(-1.55f, 0.55f));
         LookAt({-1.45f, 1.15f, 1.62f});
-        Picture(ScreenshotPath());
+        Picture(pictures);
         return;  // the picture is what this run was for; the full run goes on without it
     }
 

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,14 +36,9 @@
 namespace ng {
 namespace {
 
-const char* PicturesFolder() {
-    return std::getenv("NG_NIGHTS_PICTURES");
-}
-
-class Nights : private WithPictureWindow, public KioskScenario {
+class Nights : public PicturedKioskScenario {
   protected:
-    Nights()
-        : WithPictureWindow(PicturesFolder() != nullptr), KioskScenario(SimOptions{.window = window.get()}) {}
+    Nights() : PicturedKioskScenario("NG_NIGHTS_PICTURES") {}
 
     std::vector<std::string> raised;
     ElectricBox* fuseBox = nullptr;
@@ -241,10 +235,10 @@ TEST_F(Nights, ThePowerFailsOnTheSecondNightAndTheFuseBoxBringsItBack) {
     EXPECT_TRUE(Find<Light>("Kiosk/ElectricBox/Lamp/Glow")->enabled()) << "the indicator glows on";
     EXPECT_TRUE(fuseBox->canInteract);
     ReadDialog(44);
-    if (PicturesFolder()) {
+    if (pictures) {
         ASSERT_TRUE(WalkTo(0.0f, 0.2f));
         LookAt(fuseBox->transform().position());
-        Picture(std::string(PicturesFolder()) + "/dark.png");
+        Picture(std::string(pictures) + "/dark.png");
     }
 
     const int customerBefore = GameManager::instance->currentCustomer;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,14 +35,9 @@
 namespace ng {
 namespace {
 
-const char* PicturesFolder() {
-    return std::getenv("NG_SHIFT_PICTURES");
-}
-
-class ShiftDay : private WithPictureWindow, public KioskScenario {
+class ShiftDay : public PicturedKioskScenario {
   protected:
-    ShiftDay()
-        : WithPictureWindow(PicturesFolder() != nullptr), KioskScenario(SimOptions{.window = window.get()}) {}
+    ShiftDay() : PicturedKioskScenario("NG_SHIFT_PICTURES") {}
 
     static constexpr glm::vec2 kAtTheWindow{0.1f, 1.0f};  // where the player serves from
 
@@ -79,7 +73,7 @@ class ShiftDay : private WithPictureWindow, public KioskScenario {
 
     // Writes this frame to the pictures folder, when one is given.
     void PictureFor(const std::string& name) {
-        if (PicturesFolder()) Picture(std::string(PicturesFolder()) + "/" + name);
+        if (pictures) Picture(std::string(pictures) + "/" + name);
     }
 
     void PressQ() {
