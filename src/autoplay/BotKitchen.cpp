@@ -6,21 +6,16 @@ namespace ng {
 namespace {
 
 // Where the player stands at each station: on the counter's inner side, facing it.
-constexpr float kCounterSide = 1.25f;
+constexpr float kCounterSide = kInsideTheWindow.z;
 constexpr glm::vec3 kAtTheGrill{-1.9f, 1.0f, kCounterSide};
 constexpr glm::vec3 kAtTheBurgerStation{-0.8f, 1.0f, kCounterSide};
 constexpr glm::vec3 kAtTheMakingStation{-0.3f, 1.0f, kCounterSide};
 constexpr glm::vec3 kAtTheCoffeeMachine{1.95f, 1.0f, kCounterSide};
-constexpr glm::vec3 kInsideTheWindow{0.3f, 1.0f, kCounterSide};
 constexpr float kGrillSpacing = 0.25f;  // between two pieces of meat on the grill
 constexpr float kMeatCooksSeconds = 70.0f;
 
 const char* const kBurgerStation = "Kitchen/BurgerStation/BunPos";
 const char* const kGreenLight = "Kitchen/CoffeeMachine/GreenLight";
-
-bool Holding(const BotSenses& senses) {
-    return senses.holding();
-}
 
 struct Sauce {
     bool OrderedDish::*wanted;
@@ -28,6 +23,15 @@ struct Sauce {
     const char* shown;   // the bottle's hover text
     glm::vec3 home;      // where the bottle stands on the counter, to be put back
 };
+// What goes on a burger from its box, as asked for.
+struct Topping {
+    bool OrderedDish::*wanted;
+    const char* box;
+    const char* shown;  // its hover text
+};
+const Topping kToppings[] = {{&OrderedDish::cheese, "CheeseBox", "奶酪"},
+                             {&OrderedDish::lettuce, "LettuceBox", "生菜"}};
+
 const Sauce kSauces[] = {{&OrderedDish::ketchup, "Ketchup", "番茄酱", {0.02f, 1.2f, 1.45f}},
                          {&OrderedDish::mustard, "Mustard", "芥末酱", {0.2f, 1.2f, 1.45f}}};
 
@@ -92,12 +96,10 @@ void AddBuns(BotPlan& plan, const OrderedDish& dish) {
 void AddBurgerInHand(BotPlan& plan, const OrderedDish& dish) {
     Add<WalkStep>(plan, "walk to the burger station", kAtTheBurgerStation);
     Add<DropOntoStep>(plan, "lay the patty on the bun", kBurgerStation, 0.06f);
-    if (dish.cheese)
-        AddFromBoxOnto(plan, "CheeseBox", "奶酪", "the burger", kAtTheBurgerStation,
-                       {kBurgerStation, glm::vec3(0.0f), 0.06f, {}});
-    if (dish.lettuce)
-        AddFromBoxOnto(plan, "LettuceBox", "生菜", "the burger", kAtTheBurgerStation,
-                       {kBurgerStation, glm::vec3(0.0f), 0.06f, {}});
+    for (const Topping& topping : kToppings)
+        if (dish.*topping.wanted)
+            AddFromBoxOnto(plan, topping.box, topping.shown, "the burger", kAtTheBurgerStation,
+                           {kBurgerStation, glm::vec3(0.0f), 0.06f, {}});
     Add<LookStep>(plan, "look at the burger", kBurgerStation, "");
     Add<PictureStep>(plan, "burger-station");
     for (const Sauce& sauce : kSauces) {
@@ -141,6 +143,10 @@ class CannotMakeStep : public BotStep {
 };
 
 }  // namespace
+
+bool Holding(const BotSenses& senses) {
+    return senses.holding();
+}
 
 void AddFromBox(BotPlan& plan, const std::string& box, const std::string& shown) {
     Add<WalkStep>(plan, "walk to the " + box, "Kitchen/Boxes/" + box);

@@ -13,6 +13,12 @@
 
 namespace ng {
 
+// Where the player stands to serve: behind the counter, facing the window.
+constexpr glm::vec3 kInsideTheWindow{0.3f, 1.0f, 1.25f};
+
+// Something is in the hand (the drop and throw hint shows).
+bool Holding(const BotSenses& senses);
+
 template <class Step, class... Args>
 void Add(BotPlan& plan, Args&&... args) {
     plan.push_back(std::make_unique<Step>(std::forward<Args>(args)...));

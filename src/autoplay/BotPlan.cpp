@@ -5,15 +5,10 @@
 namespace ng {
 namespace {
 
-// Where the player stands to serve: behind the counter, facing the window.
-constexpr glm::vec3 kInsideTheWindow{0.3f, 1.0f, 1.25f};
 // How long a player waits at the window before calling the next customer lost: the pause
 // between customers (up to 15 s), a story customer's own pause (up to 25 s) and the walk up.
 constexpr float kNextCustomerSeconds = 90.0f;
 
-bool Holding(const BotSenses& senses) {
-    return senses.holding();
-}
 bool HandEmpty(const BotSenses& senses) {
     return !senses.holding();
 }

@@ -43,13 +43,17 @@ glm::vec3 BotSenses::body() const {
     return PlayerController::instance->transform().position();
 }
 
+glm::vec3 BotSenses::viewForward() const {
+    return PlayerController::instance->mainCamera->transform().forward();
+}
+
 float BotSenses::yaw() const {
-    const glm::vec3 f = PlayerController::instance->mainCamera->transform().forward();
+    const glm::vec3 f = viewForward();
     return glm::degrees(std::atan2(f.x, f.z));
 }
 
 float BotSenses::pitch() const {
-    const glm::vec3 f = PlayerController::instance->mainCamera->transform().forward();
+    const glm::vec3 f = viewForward();
     return glm::degrees(std::asin(std::clamp(-f.y, -1.0f, 1.0f)));
 }
 

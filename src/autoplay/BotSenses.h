@@ -21,7 +21,9 @@ class BotSenses {
     bool present() const;
     glm::vec3 eye() const;
     glm::vec3 body() const;  // the middle of the player's body
-    // Degrees: yaw about the up axis (0 looks along +z), pitch down positive.
+    // The way the view points (unit length), and the same as degrees: yaw about the up axis (0
+    // looks along +z), pitch down positive.
+    glm::vec3 viewForward() const;
     float yaw() const;
     float pitch() const;
 

@@ -1,6 +1,5 @@
 #include "autoplay/BotStep.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -203,14 +202,6 @@ bool SqueezeStep::Update(BotContext& bot, bool first) {
 HandOverStep::HandOverStep(std::string what, float patienceSeconds)
     : BotStep(std::move(what), patienceSeconds) {}
 
-namespace {
-// Which way the view points, from the yaw and pitch as the senses count them.
-glm::vec3 ViewForward(const BotSenses& senses) {
-    const float yaw = glm::radians(senses.yaw()), pitch = glm::radians(senses.pitch());
-    return {std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
-}
-}  // namespace
-
 bool HandOverStep::Update(BotContext& bot, bool first) {
     constexpr float kSteer = 0.6f;    // of the miss the aim moves each frame
     constexpr float kOnLine = 0.04f;  // how near the thing's line must pass the face
@@ -244,7 +235,7 @@ bool HandOverStep::Update(BotContext& bot, bool first) {
     WaitFor("the thing in hand on a line to the customer's face");
     if (!bot.aim.AtPoint(bot.senses, bot.input, aim_)) return false;
     // A throw flies straight on from the hand along the view: steer until that line meets the face.
-    const glm::vec3 from = held->transform().position(), along = ViewForward(bot.senses);
+    const glm::vec3 from = held->transform().position(), along = bot.senses.viewForward();
     const glm::vec3 passes = from + along * glm::dot(head - from, along);
     const glm::vec3 miss = passes - head;
     if (glm::length(miss) > kOnLine) {
