@@ -1,5 +1,6 @@
 // What every shader may read about the frame: the camera, the lights and the shadow map.
-// The renderer fills this block once per camera.
+// The renderer fills this block once per camera; which of the lights reach a draw is set per
+// draw (Lighting.glsl).
 #define NG_MAX_LIGHTS 8
 layout(std140) uniform FrameData {
     mat4 ng_View;
@@ -15,5 +16,4 @@ layout(std140) uniform FrameData {
     vec4 ng_LightColor[NG_MAX_LIGHTS];      // rgb: colour times intensity; a: range
     vec4 ng_LightSpot[NG_MAX_LIGHTS];       // xyz: spot axis; w: cosine of the outer half angle, -2 if no spot
     vec4 ng_LightExtra[NG_MAX_LIGHTS];      // x: cosine of the inner half angle; y: 1 for the shadow caster
-    ivec4 ng_LightCount;                    // x
 };

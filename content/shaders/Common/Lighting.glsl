@@ -1,23 +1,24 @@
 // Diffuse lighting from the ambient colour and the frame's lights, with the shadow map of the
 // one light that casts shadows. Fragment stage only.
 uniform sampler2DShadow ng_ShadowMap;
+// The frame's lights that reach what is drawn, by index, set per draw by the renderer.
+uniform int ng_DrawLightCount;
+uniform int ng_DrawLights[NG_MAX_LIGHTS];
 
 float ng_Shadow(vec3 worldPos, vec3 normal) {
     vec4 s = ng_ShadowMatrix * vec4(worldPos + normal * 0.03, 1.0);
     vec3 p = s.xyz / s.w;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-    vec2 texel = vec2(1.0 / 1024.0);
-    float lit = 0.0;
-    lit += texture(ng_ShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
-    lit += texture(ng_ShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
-    lit += texture(ng_ShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
-    lit += texture(ng_ShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
-    return lit * 0.25;
+    // One tap: the map is read with comparison and bilinear filtering, so a tap already weighs
+    // the four nearest texels. More taps cost the software rasterizer a third of its frame and
+    // change nothing the retro look's blocks let through.
+    return texture(ng_ShadowMap, p);
 }
 
 vec3 ng_Lighting(vec3 worldPos, vec3 normal) {
     vec3 total = ng_AmbientColor.rgb;
-    for (int i = 0; i < ng_LightCount.x; ++i) {
+    for (int k = 0; k < ng_DrawLightCount; ++k) {
+        int i = ng_DrawLights[k];
         vec4 lightPos = ng_LightPosition[i];
         vec3 toLight = lightPos.xyz;
         float attenuation = 1.0;

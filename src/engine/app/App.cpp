@@ -56,7 +56,7 @@ int WriteScreenshot(Renderer& renderer, const std::string& path) {
 int SaveGalleryPicture(Renderer& renderer, const std::string& folder, const std::string& name, int& taken) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d-", ++taken);
     const std::string path = (std::filesystem::path(folder) / (number + name + ".png")).string();
     const int status = WriteScreenshot(renderer, path);

@@ -159,6 +159,22 @@ void Renderer::PrepareLights() {
     }
 }
 
+// A light adds exactly nothing beyond its range (Lighting.glsl), so a surface is lit by every
+// directional light and by the others whose range sphere meets its bounds; the shader loops over
+// those alone, which on a software rasterizer is most of a frame's cost.
+std::uint8_t Renderer::LightsReaching(const glm::vec3& min, const glm::vec3& max) const {
+    std::uint8_t reaching = 0;
+    for (std::size_t i = 0; i < lights_.size(); ++i) {
+        const LightData& light = lights_[i];
+        const glm::vec3 at(light.position);
+        const glm::vec3 nearest = glm::clamp(at, min, max);
+        const float range = light.color.a;
+        if (light.position.w == 0.0f || glm::dot(nearest - at, nearest - at) < range * range)
+            reaching |= std::uint8_t(1u << i);
+    }
+    return reaching;
+}
+
 void Renderer::PrepareShadow() {
     casters_.clear();
     casterRuns_.clear();
@@ -252,6 +268,7 @@ void Renderer::Cull(const CameraView& view) {
         const float depth = glm::dot((min + max) * 0.5f - view.position, view.forward);
         const bool highlighted = object.layer() == outlineLayer;
         const bool dynamic = r->dynamicGeometry();
+        const std::uint8_t lights = LightsReaching(min, max);
         const std::size_t subMeshes = std::max<std::size_t>(1, mesh->subMeshes.size());
         for (std::size_t s = 0; s < subMeshes; ++s) {
             const Material* material = r->MaterialFor(s);
@@ -271,6 +288,7 @@ void Renderer::Cull(const CameraView& view) {
             item.viewDepth = depth;
             item.highlighted = highlighted;
             item.dynamic = dynamic;
+            item.lights = lights;
             item.model = model;
             if (item.queue >= int(RenderQueue::Transparent))
                 transparent_.push_back(item);
@@ -297,10 +315,11 @@ void Renderer::BuildRuns(const std::vector<DrawItem>& items, std::vector<DrawRun
             if (!item.dynamic && !head.dynamic && item.material == head.material && item.mesh == head.mesh &&
                 item.firstIndex == head.firstIndex && item.indexCount == head.indexCount) {
                 ++runs.back().count;
+                runs.back().lights |= item.lights;
                 continue;
             }
         }
-        runs.push_back({i, 1});
+        runs.push_back({i, 1, items[i].lights});
     }
 }
 

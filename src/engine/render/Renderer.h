@@ -50,14 +50,17 @@ struct DrawItem {
     int queue = 0;
     float viewDepth = 0.0f;
     bool highlighted = false;
-    bool dynamic = false;  // deformed geometry: never shares a run with another renderer
+    bool dynamic = false;     // deformed geometry: never shares a run with another renderer
+    std::uint8_t lights = 0;  // bit i: the frame's light i reaches the renderer's bounds
     glm::mat4 model{1.0f};
 };
 
-// Consecutive items with the same material, mesh and sub-mesh: one instanced draw.
+// Consecutive items with the same material, mesh and sub-mesh: one instanced draw, lit by the
+// lights that reach any of its items.
 struct DrawRun {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    std::uint8_t lights = 0;
 };
 
 struct ParticleVertex {
@@ -75,7 +78,7 @@ struct LightData {
 
 class Renderer : public EngineModule, private CameraRenderer {
   public:
-    static constexpr int kMaxLights = 8;
+    static constexpr int kMaxLights = 8;  // a draw's lights are a byte of bits
 
     Renderer();
     ~Renderer() override;
@@ -156,6 +159,7 @@ class Renderer : public EngineModule, private CameraRenderer {
     };
 
     void PrepareLights();
+    std::uint8_t LightsReaching(const glm::vec3& min, const glm::vec3& max) const;
     void PrepareShadow();
     bool ShadowMatchesLastDrawn() const;
     void RememberDrawnShadow();

@@ -1,6 +1,7 @@
 #include "support/RenderFixture.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
@@ -108,6 +109,41 @@ TEST_P(RenderScene, ADepthOnlyCameraDrawsOverTheCameraBeforeIt) {
     EXPECT_LT(corner.r, 0.2f);
     EXPECT_GT(centre.r, 0.8f) << "the second camera's box is drawn over it";
     EXPECT_LT(centre.b, 0.2f);
+}
+
+// Each surface is lit by the lights whose range reaches its bounds, found per draw: six short lights
+// of six colours, each above its own cube so that the cube's centre lies out of range and only its
+// top face in it; the last two cubes share a material and so one instanced draw.
+TEST_P(RenderScene, EachSurfaceIsLitByTheLightsThatReachIt) {
+    Open(320, 180, GetParam());
+    AddCamera({0.0f, 4.0f, -6.0f}, {35.0f, 0.0f, 0.0f});
+    const Color colors[] = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1),
+                            Color(1, 1, 0, 1), Color(0, 1, 1, 1), Color(1, 0, 1, 1)};
+    auto shared = LitMaterial(Color(1.0f));
+    std::vector<glm::vec3> tops;
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec3 at(-3.75f + 1.5f * float(i), 0.0f, 0.0f);
+        AddMesh("Cube", cube_, i < 4 ? LitMaterial(Color(1.0f)) : shared, at);
+        // 1.4 above the centre, 0.9 above the top face (bright, for the steep fall-off near the range);
+        // the neighbours' nearest points are 1.35 away.
+        AddLight(LightType::Point, at + glm::vec3(0.0f, 1.4f, 0.0f), glm::vec3(0.0f), colors[i], 12.0f, 1.2f);
+        tops.push_back(at + glm::vec3(0.0f, 0.5f, 0.0f));
+    }
+
+    Image image = RenderFrames(2);
+    Keep(image);
+    for (int i = 0; i < 6; ++i) {
+        const glm::ivec2 at = PixelOf(tops[std::size_t(i)]);
+        const glm::vec4 pixel = Pixel(image, at.x, at.y);
+        for (int c = 0; c < 3; ++c) {
+            if (colors[i][c] > 0.5f)
+                EXPECT_GT(pixel[c], 0.25f)
+                    << "cube " << i << " channel " << c << ": its light reaches its top";
+            else
+                EXPECT_LT(pixel[c], 0.1f)
+                    << "cube " << i << " channel " << c << ": no other light reaches it";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderScene, ::testing::Values(false, true),

@@ -141,6 +141,10 @@ bool GlProgram::Build(const ShaderPass& pass, bool gles, std::string& error) {
             glUniform1i(u.location, kShadowMapUnit);
             continue;
         }
+        if (uniformName == "ng_DrawLightCount" || uniformName == "ng_DrawLights") {
+            (uniformName == "ng_DrawLights" ? drawLights_ : drawLightCount_) = u.location;
+            continue;
+        }
         if (IsSampler(u.type)) {
             if (nextUnit >= kMaxMaterialTextures) {
                 error = "more than " + std::to_string(kMaxMaterialTextures) + " textures";
@@ -155,6 +159,18 @@ bool GlProgram::Build(const ShaderPass& pass, bool gles, std::string& error) {
     std::sort(uniforms_.begin(), uniforms_.end(),
               [](const GlUniform& a, const GlUniform& b) { return a.propertyId < b.propertyId; });
     return true;
+}
+
+void GlProgram::SetDrawLights(std::uint8_t lights) const {
+    if (drawLightCount_ < 0 || setLights_ == lights) return;
+    constexpr GLint kLightBits = 8;  // a draw's lights are one byte (Renderer::kMaxLights)
+    GLint indices[kLightBits];
+    GLint count = 0;
+    for (GLint i = 0; i < kLightBits; ++i)
+        if (lights & (1u << i)) indices[count++] = i;
+    glUniform1i(drawLightCount_, count);
+    if (count > 0) glUniform1iv(drawLights_, count, indices);
+    setLights_ = lights;
 }
 
 const GlUniform* GlProgram::Find(int propertyId) const {

@@ -4,6 +4,7 @@
 // Internal to the OpenGL renderer.
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class GlProgram {
     const std::vector<GlUniform>& uniforms() const { return uniforms_; }
     const GlUniform* Find(int propertyId) const;
     GLint shadowMapLocation() const { return shadowMap_; }
+    // The frame's lights a lit pass loops over in this draw (bit i: light i); nothing for a pass
+    // without lighting. Call with the program in use.
+    void SetDrawLights(std::uint8_t lights) const;
 
     // The first line(s) every shader source gets for the given context.
     static std::string Preamble(bool gles);
@@ -56,6 +60,8 @@ class GlProgram {
     GLuint id_ = 0;
     std::vector<GlUniform> uniforms_;  // sorted by property id
     GLint shadowMap_ = -1;
+    GLint drawLightCount_ = -1, drawLights_ = -1;
+    mutable int setLights_ = -1;  // what the program holds, so unchanged sets are skipped
 };
 
 }  // namespace ng

@@ -37,7 +37,6 @@ struct FrameBlock {
     glm::vec4 lightColor[Renderer::kMaxLights];
     glm::vec4 lightSpot[Renderer::kMaxLights];
     glm::vec4 lightExtra[Renderer::kMaxLights];
-    glm::ivec4 lightCount;
 };
 
 struct GlobalValue {
@@ -421,6 +420,7 @@ void GlRenderer::State::DrawRuns(const std::vector<DrawItem>& items, const std::
         GlMesh& mesh = resources.Mesh(*item.mesh, item.renderer->geometryOwner(),
                                       item.renderer->geometryRevision(), instanceBuffer);
         glBindVertexArray(mesh.vao);
+        program->SetDrawLights(run.lights);
         BindInstances(instanceBuffer, run.first);
         glDrawElementsInstanced(
             GL_TRIANGLES, GLsizei(item.indexCount), GL_UNSIGNED_INT,
@@ -574,7 +574,6 @@ void GlRenderer::State::FillFrame(FrameBlock& b, const CameraView* camera, const
         // Only the camera frames read the shadow map; the shadow pass itself has none yet.
         b.lightExtra[i] = camera && owner.shadow_.active ? l.extra : glm::vec4(l.extra.x, 0.0f, 0.0f, 0.0f);
     }
-    b.lightCount = glm::ivec4(int(owner.lights_.size()), 0, 0, 0);
 }
 
 void GlRenderer::BeginBackendFrame() {
