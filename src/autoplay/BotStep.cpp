@@ -289,35 +289,35 @@ bool HandOverStep::Watch(BotContext& bot) {
             bot.memory.missedThrows = 0;
             return true;
         }
-        return TryAgain(bot, "it broke where it fell");
+        return TryAgain(bot, "it broke where it fell", {});
     }
     const glm::vec3 at = thrown_->transform().position();
     still_ = glm::distance(at, lastSeen_) < kLyingStill ? still_ + bot.seconds : 0.0f;
     lastSeen_ = at;
     flying_ += bot.seconds;
     if (still_ < kLiesStillSeconds && flying_ < kLongestFlightSeconds) return false;
-    if (bot.walker.CanReach(bot.senses, at)) {
-        Add<WalkStep>(bot.next, "walk to where it fell", at);
-        Add<TakeStep>(bot.next, "take it up again", thrown_);
-        Add<WalkStep>(bot.next, "back to the serving window", kInsideTheWindow);
-        Add<HandOverStep>(bot.next, what(), remake_, patience());
-        return TryAgain(bot, "it lies within reach: taken up again");
-    }
-    return TryAgain(bot, "it lies out of reach: made again");
+    if (!bot.walker.CanReach(bot.senses, at)) return TryAgain(bot, "it lies out of reach: made again", {});
+    BotPlan again;
+    Add<WalkStep>(again, "walk to where it fell", at);
+    Add<TakeStep>(again, "take it up again", thrown_);
+    Add<WalkStep>(again, "back to the serving window", kInsideTheWindow);
+    Add<HandOverStep>(again, what(), remake_, patience());
+    return TryAgain(bot, "it lies within reach: taken up again", std::move(again));
 }
 
-bool HandOverStep::TryAgain(BotContext& bot, const std::string& how) {
+bool HandOverStep::TryAgain(BotContext& bot, const std::string& how, BotPlan again) {
     char where[96];
     const glm::vec3 at = thrown_ ? thrown_->transform().position() : lastSeen_;
     std::snprintf(where, sizeof where, " (at %.2f, %.2f, %.2f)", at.x, at.y, at.z);
     if (++bot.memory.missedThrows > kMostMisses)
         return Fail("the customer did not take it, " + std::to_string(kMostMisses + 1) + " throws in a row" +
                     where);
-    if (bot.next.empty()) {
+    if (again.empty()) {
         if (!remake_)
-            return Fail("the throw fell short" + std::string(where) + " and there is no other to throw");
-        bot.next = remake_();
+            return Fail("the throw fell short" + std::string(where) + " and there is nothing to make again");
+        again = remake_();
     }
+    bot.next = std::move(again);
     Log::Info("Autoplay: the customer did not take it" + std::string(where) + "; " + how + ".");
     return true;
 }

@@ -240,7 +240,9 @@ class HandOverStep : public BotStep {
   private:
     bool Aim(BotContext& bot);
     bool Watch(BotContext& bot);
-    bool TryAgain(BotContext& bot, const std::string& how);
+    // The steps that try again (`again`, or the thing made again when none), or a failure once
+    // the misses in a row are too many.
+    bool TryAgain(BotContext& bot, const std::string& how, BotPlan again);
 
     Remake remake_;
     Ref<SceneObject> thrown_;
