@@ -165,6 +165,8 @@ void AddNewGame(BotPlan& plan) {
     Add<PictureStep>(plan, "main-menu");
     Add<ClickStep>(plan, "start a new game", "新游戏", MainMenuGone);
     Add<WaitStep>(plan, "the night to begin", NightBegun, 20.0f);
+    // The player is free as the black screen starts to fade off the kiosk.
+    Add<PauseStep>(plan, "let the night fade in", 1.0f);
     Add<PictureStep>(plan, "first-night");
 }
 

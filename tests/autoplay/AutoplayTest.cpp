@@ -167,7 +167,7 @@ TEST(Autoplay, SaysWhereItGotStuck) {
          [](BotPlan& p) {
              p.push_back(std::make_unique<LookStep>("look at the cup", "Kiosk/Items/ShelfCup2", "冰箱"));
          },
-         {"step 7 (look at the cup)", "still waiting for the hover text \"冰箱\" (it reads \"\")",
+         {"step 8 (look at the cup)", "still waiting for the hover text \"冰箱\" (it reads \"\")",
           "player at ("}},
         {"a thing that is not there",
          [](BotPlan& p) { p.push_back(std::make_unique<WalkStep>("walk to the grill", "Kiosk/NoGrill")); },
