@@ -58,3 +58,31 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::string note_;
     std::map<std::string, std::map<std::string, double>> perStep_;
 };
+
+// A benchmark program's main: both layers right after the drop and once `settleSteps` have
+// passed, then the ratios; `note` follows each ratio, e.g. " (budget 1.3)".
+template <class Ours, class Bare>
+int RunStepCases(int argc, char** argv, int settleSteps, const std::string& note) {
+    using benchmark::RegisterBenchmark;
+    RegisterBenchmark("ours/dropping", KitchenSteps<Ours>)
+        ->Arg(0)
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("bullet/dropping", KitchenSteps<Bare>)
+        ->Arg(0)
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("ours/settled", KitchenSteps<Ours>)
+        ->Arg(settleSteps)
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("bullet/settled", KitchenSteps<Bare>)
+        ->Arg(settleSteps)
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter(note);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -29,11 +29,12 @@
 #include "kitchen/Grill.h"
 #include "kitchen/MakingStation.h"
 
+#include "BareBullet.h"
 #include "StepRatio.h"
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kStep = BareBulletWorld::kStep;
 constexpr int kSettleSteps = 600;  // 12 s: the stacks have come to rest, the patties lie cooking
 constexpr int kMeats = 40;
 constexpr int kLooseItems = 100;
@@ -140,96 +141,22 @@ struct OurKitchen {
 
 // --- the same bodies on bare Bullet --------------------------------------------------------------
 
-struct BulletKitchen {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
-    std::vector<btRigidBody*> bodies;
-    std::vector<btTransform> poses;  // what a game reads back after each step
-
-    static btVector3 Bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-
+struct BulletKitchen : BareBulletWorld {
     BulletKitchen() {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        const auto addStatic = [&](const Box& b, bool trigger) {
-            auto shape = std::make_unique<btBoxShape>(Bt(b.size) * 0.5f);
-            auto object = std::make_unique<btCollisionObject>();
-            object->setCollisionShape(shape.get());
-            object->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(b.position)));
-            object->setFriction(0.6f);
-            object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                      (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-            object->setActivationState(ISLAND_SLEEPING);
-            world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
-                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-            shapes.push_back(std::move(shape));
-            objects.push_back(std::move(object));
-        };
-        for (const Box& b : Solids()) addStatic(b, false);
-        for (const Box& b : Triggers()) addStatic(b, true);
+        for (const Box& b : Solids()) AddStaticBox(b.position, b.size, false);
+        for (const Box& b : Triggers()) AddStaticBox(b.position, b.size, true);
         auto patty = std::make_unique<btBoxShape>(Bt(kPattySize) * 0.5f);
         auto item = std::make_unique<btBoxShape>(Bt(kItemSize) * 0.5f);
-        const float angularDamping = 1.0f - std::pow(1.0f + 0.05f * kStep, -1.0f / kStep);
-        const auto addBody = [&](btCollisionShape* shape, float mass, const glm::vec3& at) {
-            btVector3 inertia;
-            shape->calculateLocalInertia(mass, inertia);
-            auto body = std::make_unique<btRigidBody>(mass, nullptr, shape, inertia);
-            body->setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(at)));
-            body->setFriction(0.6f);
-            body->setDamping(0.0f, angularDamping);
-            body->setSleepingThresholds(0.1f, 0.15f);
-            world.addRigidBody(body.get());
-            bodies.push_back(body.get());
-            objects.push_back(std::move(body));
-        };
-        for (int i = 0; i < kMeats; ++i) addBody(patty.get(), kPattyMass, MeatPosition(i));
-        for (int i = 0; i < kLooseItems; ++i) addBody(item.get(), kItemMass, ItemPosition(i));
+        for (int i = 0; i < kMeats; ++i) AddBody(patty.get(), kPattyMass, MeatPosition(i));
+        for (int i = 0; i < kLooseItems; ++i) AddBody(item.get(), kItemMass, ItemPosition(i));
         shapes.push_back(std::move(patty));
         shapes.push_back(std::move(item));
-        poses.resize(bodies.size());
     }
-    ~BulletKitchen() {
-        for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i)
-            world.removeCollisionObject(world.getCollisionObjectArray()[i]);
-    }
-
-    void Step() {
-        world.stepSimulation(kStep, 0, kStep);
-        for (std::size_t i = 0; i < bodies.size(); ++i)
-            if (bodies[i]->isActive()) poses[i] = bodies[i]->getWorldTransform();
-    }
+    void Step() { StepWorld(); }
 };
-
-BENCHMARK_TEMPLATE(KitchenSteps, OurKitchen)
-    ->Name("ours/dropping")
-    ->Arg(0)
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(KitchenSteps, BulletKitchen)
-    ->Name("bullet/dropping")
-    ->Arg(0)
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(KitchenSteps, OurKitchen)
-    ->Name("ours/settled")
-    ->Arg(kSettleSteps)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(KitchenSteps, BulletKitchen)
-    ->Name("bullet/settled")
-    ->Arg(kSettleSteps)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter(" (budget 1.3)");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return RunStepCases<OurKitchen, BulletKitchen>(argc, argv, kSettleSteps, " (budget 1.3)");
 }

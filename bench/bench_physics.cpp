@@ -22,11 +22,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
+#include "BareBullet.h"
 #include "StepRatio.h"
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kStep = BareBulletWorld::kStep;
 constexpr int kSettleSteps = 600;
 constexpr int kBodies = 200;
 constexpr int kTriggers = 20;
@@ -131,42 +132,15 @@ struct btClosestNotMe : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
-struct BulletKitchen {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
-    std::vector<btRigidBody*> bodies;
-    std::vector<btTransform> poses;  // what a game reads back after each step
+struct BulletKitchen : BareBulletWorld {
     btCapsuleShape capsule{0.3f, 1.4f};
     btCollisionObject player;
     int walkStep = 0;
 
     BulletKitchen() {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        const auto addStatic = [&](btVector3 at, btVector3 size, bool trigger) {
-            auto shape = std::make_unique<btBoxShape>(size * 0.5f);
-            auto object = std::make_unique<btCollisionObject>();
-            object->setCollisionShape(shape.get());
-            object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-            object->setFriction(0.6f);
-            object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                      (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-            object->setActivationState(ISLAND_SLEEPING);
-            world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
-                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-            shapes.push_back(std::move(shape));
-            objects.push_back(std::move(object));
-        };
-        addStatic({0, -0.5f, 0}, {20, 1, 20}, false);
-        addStatic({0, 0.5f, -0.3f}, {6, 1, 1.5f}, false);
-        for (int i = 0; i < kTriggers; ++i) {
-            const glm::vec3 p = TriggerPosition(i);
-            addStatic({p.x, p.y, p.z}, {0.6f, 0.4f, 0.6f}, true);
-        }
+        AddStaticBox({0, -0.5f, 0}, {20, 1, 20}, false);
+        AddStaticBox({0, 0.5f, -0.3f}, {6, 1, 1.5f}, false);
+        for (int i = 0; i < kTriggers; ++i) AddStaticBox(TriggerPosition(i), {0.6f, 0.4f, 0.6f}, true);
         auto box = std::make_unique<btBoxShape>(btVector3(kBoxSize, kBoxSize, kBoxSize) * 0.5f);
         box->setMargin(0.02f);
         auto hull = std::make_unique<btConvexHullShape>();
@@ -175,33 +149,15 @@ struct BulletKitchen {
         hull->recalcLocalAabb();
         hull->optimizeConvexHull();
         hull->setMargin(0.01f);
-        const float angularDamping = 1.0f - std::pow(1.0f + 0.05f * kStep, -1.0f / kStep);
-        for (const Placement& p : Items()) {
-            btCollisionShape* shape = p.cylinder ? static_cast<btCollisionShape*>(hull.get()) : box.get();
-            btVector3 inertia;
-            shape->calculateLocalInertia(0.2f, inertia);
-            auto body = std::make_unique<btRigidBody>(0.2f, nullptr, shape, inertia);
-            body->setWorldTransform(btTransform(btQuaternion::getIdentity(),
-                                                btVector3(p.position.x, p.position.y, p.position.z)));
-            body->setFriction(0.6f);
-            body->setDamping(0.0f, angularDamping);
-            body->setSleepingThresholds(0.1f, 0.15f);
-            world.addRigidBody(body.get());
-            bodies.push_back(body.get());
-            objects.push_back(std::move(body));
-        }
+        for (const Placement& p : Items())
+            AddBody(p.cylinder ? static_cast<btCollisionShape*>(hull.get()) : box.get(), 0.2f, p.position);
         shapes.push_back(std::move(box));
         shapes.push_back(std::move(hull));
-        poses.resize(bodies.size());
         player.setCollisionShape(&capsule);
         player.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
         player.setActivationState(DISABLE_DEACTIVATION);
         player.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 1.1f, 8)));
         world.addCollisionObject(&player, btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter);
-    }
-    ~BulletKitchen() {
-        for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i)
-            world.removeCollisionObject(world.getCollisionObjectArray()[i]);
     }
 
     // The walking character's three sweeps: lift, across, down.
@@ -222,38 +178,12 @@ struct BulletKitchen {
 
     void Step() {
         Walk();
-        world.stepSimulation(kStep, 0, kStep);
-        for (std::size_t i = 0; i < bodies.size(); ++i)
-            if (bodies[i]->isActive()) poses[i] = bodies[i]->getWorldTransform();
+        StepWorld();
     }
 };
-
-BENCHMARK_TEMPLATE(KitchenSteps, OurKitchen)
-    ->Name("ours/dropping")
-    ->Arg(0)
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(KitchenSteps, BulletKitchen)
-    ->Name("bullet/dropping")
-    ->Arg(0)
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(KitchenSteps, OurKitchen)
-    ->Name("ours/settled")
-    ->Arg(kSettleSteps)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(KitchenSteps, BulletKitchen)
-    ->Name("bullet/settled")
-    ->Arg(kSettleSteps)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return RunStepCases<OurKitchen, BulletKitchen>(argc, argv, kSettleSteps, "");
 }

@@ -28,10 +28,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/window/Screen.h"
-#include "engine/window/Window.h"
 #include "player/PlayerController.h"
 #include "scares/JumpScareObject.h"
+
+#include "BenchScreen.h"
 
 namespace {
 
@@ -40,21 +40,13 @@ using Clock = std::chrono::steady_clock;
 
 // The kiosk as the game starts it, drawn offscreen by the GL renderer or by none.
 struct Kiosk {
-    explicit Kiosk(bool gl) {
+    explicit Kiosk(bool gl) : screen(gl) {
         Log::SetEcho(false);
-        if (gl) {
-            Window::Options options;
-            options.hidden = true;
-            options.vSync = false;
-            std::string error;
-            window = Window::Open(options, error);
-            if (!window) return;
-            Screen::Attach(window.get());
-        }
+        if (gl && !screen.window) return;
         RegisterAllTypes(registry);
         engine = std::make_unique<Engine>(registry);
         EngineSetup setup;
-        setup.window = window.get();
+        setup.window = screen.window.get();
         setup.preferencesPath.clear();
         renderer = &AddEngineModules(*engine, setup);
         renderer->LoadRendererAsset("render/Renderer.json");
@@ -64,12 +56,7 @@ struct Kiosk {
         for (int i = 0; i < 30; ++i) engine->RunFrame(1.0f / 60.0f);
         if (gl) glFinish();
     }
-    ~Kiosk() {
-        PlayerController::blockGlobal = true;
-        engine.reset();
-        Screen::Attach(nullptr);
-        window.reset();
-    }
+    ~Kiosk() { PlayerController::blockGlobal = true; }
     double TimedFrame() {
         const auto start = Clock::now();
         engine->RunFrame(1.0f / 60.0f);
@@ -77,7 +64,7 @@ struct Kiosk {
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
 
-    std::unique_ptr<Window> window;
+    BenchScreen screen;
     TypeRegistry registry;
     std::unique_ptr<Engine> engine;
     Renderer* renderer = nullptr;
@@ -86,7 +73,7 @@ struct Kiosk {
 
 void PassesAt720p(benchmark::State& state) {
     Kiosk kiosk(true);
-    if (!kiosk.window) {
+    if (!kiosk.screen.window) {
         state.SkipWithError("no GL context");
         return;
     }

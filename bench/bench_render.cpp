@@ -32,8 +32,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NoneRenderer.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/window/Screen.h"
-#include "engine/window/Window.h"
+
+#include "BenchScreen.h"
 
 namespace {
 
@@ -139,21 +139,13 @@ SceneParts BuildScene(Engine& engine) {
 }
 
 struct Rig {
-    explicit Rig(bool gl) {
+    explicit Rig(bool gl) : screen(gl) {
         Log::SetEcho(false);
-        if (gl) {
-            Window::Options options;
-            options.hidden = true;
-            options.vSync = false;
-            std::string error;
-            window = Window::Open(options, error);
-            if (!window) return;
-            Screen::Attach(window.get());
-        }
+        if (gl && !screen.window) return;
         RegisterAllTypes(registry);
         engine = std::make_unique<Engine>(registry);
         if (gl)
-            renderer = &engine->AddModule<GlRenderer>(*window);
+            renderer = &engine->AddModule<GlRenderer>(*screen.window);
         else
             renderer = &engine->AddModule<NoneRenderer>();
         parts = BuildScene(*engine);
@@ -161,12 +153,7 @@ struct Rig {
         for (int i = 0; i < 60; ++i) engine->RunFrame(1.0f / 60.0f);
         if (gl) glFinish();
     }
-    ~Rig() {
-        engine.reset();
-        Screen::Attach(nullptr);
-        window.reset();
-    }
-    std::unique_ptr<Window> window;
+    BenchScreen screen;
     TypeRegistry registry;
     std::unique_ptr<Engine> engine;
     Renderer* renderer = nullptr;
@@ -186,7 +173,7 @@ void Report(benchmark::State& state, const Rig& rig, double cpuSeconds, double w
 
 void GlFrame(benchmark::State& state) {
     Rig rig(true);
-    if (!rig.window) {
+    if (!rig.screen.window) {
         state.SkipWithError("no GL context");
         return;
     }
@@ -223,7 +210,7 @@ double TimedFrame(Rig& rig) {
 
 void GlShadowStillVsOff(benchmark::State& state) {
     Rig rig(true);
-    if (!rig.window) {
+    if (!rig.screen.window) {
         state.SkipWithError("no GL context");
         return;
     }
@@ -243,7 +230,7 @@ BENCHMARK(GlShadowStillVsOff)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 
 void GlShadowMovingItem(benchmark::State& state) {
     Rig rig(true);
-    if (!rig.window) {
+    if (!rig.screen.window) {
         state.SkipWithError("no GL context");
         return;
     }
