@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+
 namespace ng {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr glm::vec3 kAtTheMakingStation{-0.3f, 1.0f, kCounterSide};
 constexpr glm::vec3 kAtTheCoffeeMachine{1.95f, 1.0f, kCounterSide};
 constexpr float kGrillSpacing = 0.25f;  // between two pieces of meat on the grill
 constexpr float kMeatCooksSeconds = 70.0f;
+constexpr float kAtHand = 1.5f;  // from the eye, on the station in front of the player
 
 const char* const kBurgerStation = "Kitchen/BurgerStation/BunPos";
 const char* const kGreenLight = "Kitchen/CoffeeMachine/GreenLight";
@@ -123,16 +126,23 @@ void AddHotDogInHand(BotPlan& plan) {
     Add<WalkStep>(plan, "walk to the making station", kAtTheMakingStation);
     Add<DropOntoStep>(plan, "lay the sausage on the buns", "Kitchen/MakingStation/Slot2", 0.08f);
     Add<PictureStep>(plan, "making-station");
+    // At hand: not one that fell short of a customer earlier.
     Add<WaitStep>(
         plan, "the hot dog to be made",
-        [](const BotSenses& s) { return s.Find("CompleteHotdog") != nullptr; }, 5.0f);
+        [](const BotSenses& s) {
+            const SceneObject* hotDog = s.Find("CompleteHotdog");
+            return hotDog && glm::distance(hotDog->transform().position(), s.eye()) < kAtHand;
+        },
+        5.0f);
     Add<LookStep>(plan, "look at the hot dog", "CompleteHotdog", "热狗", glm::vec3(0.0f), 5.0f);
     Add<PressStep>(plan, "take the hot dog", Key::Q, Holding, "the hot dog in hand");
 }
 
-void AddHandOver(BotPlan& plan, const std::string& what) {
+// `dish` carried to the window and handed over; made again from the start if the throw falls
+// out of reach.
+void AddHandOver(BotPlan& plan, const std::string& what, const OrderedDish& dish) {
     Add<WalkStep>(plan, "carry " + what + " to the serving window", kInsideTheWindow);
-    Add<HandOverStep>(plan, "hand " + what + " to the customer");
+    Add<HandOverStep>(plan, "hand " + what + " to the customer", [dish] { return MakeTheOrder({dish}); });
 }
 
 // A step that stops the run: the order asks for something the bot does not know how to make.
@@ -186,7 +196,7 @@ BotPlan MakeTheOrder(const std::vector<OrderedDish>& order) {
     for (long cup = 0; cup < coffees; ++cup) {
         if (cup > 0) AddCoffeeBrewing(plan);
         AddCoffeeInHand(plan);
-        AddHandOver(plan, "the coffee");
+        AddHandOver(plan, "the coffee", OrderedDish{OrderedDish::Kind::Coffee});
     }
     meat = 0;
     for (const OrderedDish& dish : order) {
@@ -194,10 +204,10 @@ BotPlan MakeTheOrder(const std::vector<OrderedDish>& order) {
         AddCookedMeatInHand(plan, dish, meat++);
         if (dish.kind == Kind::Burger) {
             AddBurgerInHand(plan, dish);
-            AddHandOver(plan, "the burger");
+            AddHandOver(plan, "the burger", dish);
         } else {
             AddHotDogInHand(plan);
-            AddHandOver(plan, "the hot dog");
+            AddHandOver(plan, "the hot dog", dish);
         }
     }
     return plan;

@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/navigation/PhysicsNavigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace ng {
 namespace {
@@ -19,6 +21,9 @@ constexpr float kWalkWhileTurningDegrees = 35.0f;
 constexpr float kNoProgressSeconds = 1.5f;
 constexpr float kProgressDistance = 0.05f;
 constexpr int kMostReplans = 3;
+constexpr float kLookUpForARoof = 5.0f;
+// How far from where the player stands a thing can be taken: the arm over the counter.
+constexpr float kTakingReach = 1.2f;
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -33,6 +38,24 @@ NavMeshSettings PlayerWalkSettings() {
     s.cellSize = 0.05f;
     s.cellHeight = 0.02f;
     return s;
+}
+
+// The ground under the roof over the player's head, if one is there: the room they can walk in.
+std::optional<NavMeshSettings::Area> UnderTheRoof(BotSenses& senses) {
+    std::optional<Bounds> roof;
+    float nearest = kLookUpForARoof;
+    const SceneObject& player = senses.player();
+    for (const RaycastHit& hit : Physics::RaycastAll(senses.eye(), {0, 1, 0}, kLookUpForARoof,
+                                                     Physics::kAllLayers, QueryTriggers::Ignore)) {
+        if (hit.rigidbody || !hit.collider || hit.distance >= nearest) continue;
+        if (hit.object == &player || hit.object->transform().IsChildOf(player.transform())) continue;
+        if (auto bounds = hit.collider->queryBounds()) {
+            roof = bounds;
+            nearest = hit.distance;
+        }
+    }
+    if (!roof) return std::nullopt;
+    return NavMeshSettings::Area{{roof->min.x, roof->min.z}, {roof->max.x, roof->max.z}};
 }
 
 }  // namespace
@@ -79,7 +102,9 @@ const NavMesh* BotWalker::WalkMesh(BotSenses& senses, std::string& why) {
     if (mesh_ && meshScene_ && meshScene_.get() == marker) return mesh_.get();
     NavMeshInput geometry;
     AddStaticColliderGeometry(scene, geometry);
-    mesh_ = NavMesh::Build(geometry, PlayerWalkSettings(), why);
+    NavMeshSettings settings = PlayerWalkSettings();
+    settings.area = UnderTheRoof(senses);
+    mesh_ = NavMesh::Build(geometry, settings, why);
     meshScene_ = marker;
     if (!mesh_) why = "no walk mesh: " + why;
     return mesh_.get();
@@ -99,6 +124,15 @@ bool BotWalker::Replan(BotSenses& senses, std::string& why) {
     bestDistance_ = FlatDistance(senses.body(), corners_.back());
     sinceProgress_ = 0.0f;
     return true;
+}
+
+bool BotWalker::CanReach(BotSenses& senses, const glm::vec3& thing) {
+    std::string why;
+    const NavMesh* mesh = WalkMesh(senses, why);
+    if (!mesh) return false;
+    const NavPath path = mesh->FindPath(senses.body(), thing);
+    if (path.status == NavPathStatus::StartOffMesh || path.status == NavPathStatus::GoalOffMesh) return false;
+    return FlatDistance(path.corners.back(), thing) < kTakingReach;
 }
 
 bool BotWalker::Start(BotSenses& senses, const glm::vec3& goal, std::string& why) {

@@ -36,8 +36,10 @@ class BotAim {
 };
 
 // Walks the player over a walk mesh of the player's own size, built from the scene's solid
-// colliders when the scene changes; the room's loose things are not on it, so the walker notices
-// when it stops getting nearer, plans again, and gives up after a few tries.
+// colliders when the scene changes, under the roof the player stands under (indoors, a player
+// keeps to the room; a scene without a roof is built whole). The room's loose things are not on
+// it, so the walker notices when it stops getting nearer, plans again, and gives up after a few
+// tries.
 class BotWalker {
   public:
     enum class State { Walking, Arrived, Stuck };
@@ -47,6 +49,8 @@ class BotWalker {
     bool Start(BotSenses& senses, const glm::vec3& goal, std::string& why);
     State Step(BotSenses& senses, ScriptedInput& input, BotAim& aim, float seconds, std::string& why);
     void Stop(ScriptedInput& input);
+    // The player can walk near enough to `thing` to take it: a walkable spot within reach of it.
+    bool CanReach(BotSenses& senses, const glm::vec3& thing);
 
   private:
     const NavMesh* WalkMesh(BotSenses& senses, std::string& why);

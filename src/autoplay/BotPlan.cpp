@@ -88,16 +88,26 @@ void AddEndTheNight(BotPlan& plan) {
     Add<WaitStep>(plan, "the next night to begin", NightBegun, 20.0f);
 }
 
+// A cup from the shelves handed to the customer at the window; if it falls out of reach, the
+// next cup on the shelf.
+void AddACupHandedOver(BotPlan& plan, const std::string& cup) {
+    Add<WalkStep>(plan, "fetch a cup from the shelves", cup);
+    Add<LookStep>(plan, "look at a cup", cup, "杯子");
+    Add<PressStep>(plan, "take the cup", Key::Q, Holding, "the cup in hand");
+    Add<WalkStep>(plan, "back to the serving window", kInsideTheWindow);
+    Add<HandOverStep>(plan, "hand the cup to the customer", [cup] {
+        BotPlan another;
+        AddACupHandedOver(another, cup == "ShelfCup2" ? "ShelfCup3" : "ShelfCup1");
+        return another;
+    });
+}
+
 // The first night: the call, 老周 (handed a cup first, as a new player might: the complaint),
 // 雨衣女人 (who leaves without calling the next), 小雨's burger, 小吴's two things at once.
 void AddFirstNight(BotPlan& plan) {
     AddAnswerThePhone(plan, 20.0f);
     AddTakeTheOrder(plan, "first-customer");
-    Add<WalkStep>(plan, "fetch a cup from the shelves", "ShelfCup2");
-    Add<LookStep>(plan, "look at a cup", "ShelfCup2", "杯子");
-    Add<PressStep>(plan, "take the cup", Key::Q, Holding, "the cup in hand");
-    Add<WalkStep>(plan, "back to the serving window", kInsideTheWindow);
-    Add<HandOverStep>(plan, "hand the cup to the customer");
+    AddACupHandedOver(plan, "ShelfCup2");
     Add<PauseStep>(plan, "read the complaint", 0.6f);
     Add<PictureStep>(plan, "complaint");
     Add<ListenStep>(plan, "listen to the complaint");
@@ -155,6 +165,8 @@ void AddNewGame(BotPlan& plan) {
     Add<PictureStep>(plan, "main-menu");
     Add<ClickStep>(plan, "start a new game", "新游戏", MainMenuGone);
     Add<WaitStep>(plan, "the night to begin", NightBegun, 20.0f);
+    // The player is free as the black screen starts to fade off the kiosk.
+    Add<PauseStep>(plan, "let the night fade in", 1.0f);
     Add<PictureStep>(plan, "first-night");
 }
 

@@ -43,6 +43,15 @@ glm::vec3 BotSenses::body() const {
     return PlayerController::instance->transform().position();
 }
 
+SceneObject& BotSenses::player() const {
+    return PlayerController::instance->object();
+}
+
+glm::vec3 BotSenses::sideways() const {
+    const glm::vec3 side = PlayerController::instance->transform().TransformDirection({1, 0, 0});
+    return glm::normalize(glm::vec3(side.x, 0.0f, side.z));
+}
+
 glm::vec3 BotSenses::viewForward() const {
     return PlayerController::instance->mainCamera->transform().forward();
 }
@@ -148,16 +157,44 @@ SceneObject* BotSenses::Find(const std::string& nameOrPath) const {
         SceneObject* object = engine_.scene().Find(nameOrPath);
         return object && object->activeInHierarchy() ? object : nullptr;
     }
+    // Of two alike (a hot dog just made, one thrown that fell short) the one at hand.
     SceneObject* found = nullptr;
+    float nearest = 0.0f;
+    const glm::vec3 eye = present() ? this->eye() : glm::vec3(0.0f);
+    for (const SceneObject* root : engine_.scene().roots())
+        root->VisitSubtree(false, [&](const SceneObject& o) {
+            if (o.name() != nameOrPath || o.destroying() || !o.GetComponent<GrabObject>()) return true;
+            const float distance = glm::distance(o.transform().position(), eye);
+            if (!found || distance < nearest) {
+                found = const_cast<SceneObject*>(&o);
+                nearest = distance;
+            }
+            return true;
+        });
+    return found ? found : engine_.scene().Find(nameOrPath);
+}
+
+const SceneObject* BotSenses::ThingInTheWay(const glm::vec3& from, const glm::vec3& to,
+                                            float clearance) const {
+    const SceneObject* held = this->held();
+    const glm::vec3 line = to - from;
+    const float length2 = glm::dot(line, line);
+    const SceneObject* found = nullptr;
     for (const SceneObject* root : engine_.scene().roots()) {
         root->VisitSubtree(false, [&](const SceneObject& o) {
-            if (o.name() == nameOrPath && !o.destroying() && o.GetComponent<GrabObject>())
-                found = const_cast<SceneObject*>(&o);
+            // The thing in hand, and the parts it is made of, fly with it.
+            if (held && (&o == held || o.transform().IsChildOf(held->transform()))) return true;
+            if (o.destroying() || !o.GetComponent<GrabObject>()) return true;
+            const glm::vec3 at = o.transform().position();
+            // Behind the hand or past the end of the line, it is not on the way.
+            const float along = length2 > 0.0f ? glm::dot(at - from, line) / length2 : 0.0f;
+            if (along > 0.0f && along < 1.0f && glm::distance(at, from + line * along) < clearance)
+                found = &o;
             return found == nullptr;
         });
         if (found) break;
     }
-    return found ? found : engine_.scene().Find(nameOrPath);
+    return found;
 }
 
 bool BotSenses::Shows(const SceneObject& thing, const std::string& part) const {

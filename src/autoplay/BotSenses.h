@@ -21,6 +21,9 @@ class BotSenses {
     bool present() const;
     glm::vec3 eye() const;
     glm::vec3 body() const;  // the middle of the player's body
+    SceneObject& player() const;
+    // The way the sideways walk axis moves the player (unit length, level).
+    glm::vec3 sideways() const;
     // The way the view points (unit length), and the same as degrees: yaw about the up axis (0
     // looks along +z), pitch down positive.
     glm::vec3 viewForward() const;
@@ -51,8 +54,13 @@ class BotSenses {
     float NearestCustomerDistance() const;
 
     // The first active object with this path, or with this name (a loose thing a hand can take
-    // first, so "Ketchup" is the bottle, not the sauce on a bun); null when there is none.
+    // first, the nearest of them, so "Ketchup" is the bottle, not the sauce on a bun); null when
+    // there is none.
     SceneObject* Find(const std::string& nameOrPath) const;
+    // A loose thing (one a hand could take, other than the thing in hand) within `clearance` of
+    // the line from `from` to `to`: what a player sees standing in the way of a throw. Null
+    // when the way is clear.
+    const SceneObject* ThingInTheWay(const glm::vec3& from, const glm::vec3& to, float clearance) const;
     // Part of `thing` called `part` shows (the sauce on a bun).
     bool Shows(const SceneObject& thing, const std::string& part) const;
 

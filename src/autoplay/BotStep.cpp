@@ -1,5 +1,7 @@
 #include "autoplay/BotStep.h"
 
+#include "autoplay/BotKitchen.h"
+
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -199,21 +201,35 @@ bool SqueezeStep::Update(BotContext& bot, bool first) {
     return false;
 }
 
-HandOverStep::HandOverStep(std::string what, float patienceSeconds)
-    : BotStep(std::move(what), patienceSeconds) {}
+HandOverStep::HandOverStep(std::string what, Remake remake, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), remake_(std::move(remake)) {}
+
+namespace {
+constexpr int kMostMisses = 3;          // throws in a row that fall short before it gives up
+constexpr float kInTheWay = 0.22f;      // a loose thing this near the line of a throw is hit
+constexpr float kStepAsideAxis = 0.5f;  // of the sideways walk axis, to step out of its line
+constexpr float kLyingStill = 0.01f;    // moved less than this a frame, it lies still
+constexpr float kLiesStillSeconds = 0.5f;
+constexpr float kLongestFlightSeconds = 4.0f;
+constexpr float kTakenNear = 1.5f;  // a thrown thing gone this near the customer was taken
+}  // namespace
 
 bool HandOverStep::Update(BotContext& bot, bool first) {
+    if (first) {
+        thrown_.reset();
+        throwing_ = aimed_ = stepping_ = false;
+    }
+    return throwing_ ? Watch(bot) : Aim(bot);
+}
+
+bool HandOverStep::Aim(BotContext& bot) {
     constexpr float kSteer = 0.6f;    // of the miss the aim moves each frame
     constexpr float kOnLine = 0.04f;  // how near the thing's line must pass the face
     constexpr int kSteadyFrames = 3;
-    if (first) {
-        thrown_.reset();
-        throwing_ = false;
-        aimed_ = false;
-    }
-    if (throwing_) {
-        WaitFor("the customer to take it");
-        return !thrown_ || thrown_->destroying();
+    // A step aside lasts a frame; the next one looks again whether the way is clear.
+    if (stepping_) {
+        bot.walker.Stop(bot.input);
+        stepping_ = false;
     }
     glm::vec3 head;
     if (!bot.senses.CustomerAtWindow(head)) {
@@ -243,11 +259,88 @@ bool HandOverStep::Update(BotContext& bot, bool first) {
         aim_ -= miss * kSteer;
         return false;
     }
+    // Something standing near the line would be hit on the way: step aside, away from it, and aim
+    // again from there.
+    if (const SceneObject* inTheWay = bot.senses.ThingInTheWay(from, head, kInTheWay)) {
+        const glm::vec3 line = head - from, at = inTheWay->transform().position();
+        const glm::vec3 away = from + line * (glm::dot(at - from, line) / glm::dot(line, line)) - at;
+        bot.input.SetAxis("Horizontal",
+                          glm::dot(away, bot.senses.sideways()) > 0.0f ? kStepAsideAxis : -kStepAsideAxis);
+        stepping_ = true;
+        steadyFrames_ = 0;
+        WaitFor("a clear line past the " + inTheWay->name());
+        return false;
+    }
     if (++steadyFrames_ < kSteadyFrames) return false;
     thrown_ = held;
+    head_ = head;
+    lastSeen_ = from;
+    still_ = flying_ = 0.0f;
     throwing_ = true;
     bot.aim.Stop(bot.input);
     bot.input.Tap(Key::Q);
+    return false;
+}
+
+bool HandOverStep::Watch(BotContext& bot) {
+    WaitFor("the customer to take it");
+    if (!thrown_ || thrown_->destroying()) {
+        if (glm::distance(lastSeen_, head_) < kTakenNear) {
+            bot.memory.missedThrows = 0;
+            return true;
+        }
+        return TryAgain(bot, "it broke where it fell", {});
+    }
+    const glm::vec3 at = thrown_->transform().position();
+    still_ = glm::distance(at, lastSeen_) < kLyingStill ? still_ + bot.seconds : 0.0f;
+    lastSeen_ = at;
+    flying_ += bot.seconds;
+    if (still_ < kLiesStillSeconds && flying_ < kLongestFlightSeconds) return false;
+    if (!bot.walker.CanReach(bot.senses, at)) return TryAgain(bot, "it lies out of reach: made again", {});
+    BotPlan again;
+    Add<WalkStep>(again, "walk to where it fell", at);
+    Add<TakeStep>(again, "take it up again", thrown_);
+    Add<WalkStep>(again, "back to the serving window", kInsideTheWindow);
+    Add<HandOverStep>(again, what(), remake_, patience());
+    return TryAgain(bot, "it lies within reach: taken up again", std::move(again));
+}
+
+bool HandOverStep::TryAgain(BotContext& bot, const std::string& how, BotPlan again) {
+    char where[96];
+    const glm::vec3 at = thrown_ ? thrown_->transform().position() : lastSeen_;
+    std::snprintf(where, sizeof where, " (at %.2f, %.2f, %.2f)", at.x, at.y, at.z);
+    if (++bot.memory.missedThrows > kMostMisses)
+        return Fail("the customer did not take it, " + std::to_string(kMostMisses + 1) + " throws in a row" +
+                    where);
+    if (again.empty()) {
+        if (!remake_)
+            return Fail("the throw fell short" + std::string(where) + " and there is nothing to make again");
+        again = remake_();
+    }
+    bot.next = std::move(again);
+    Log::Info("Autoplay: the customer did not take it" + std::string(where) + "; " + how + ".");
+    return true;
+}
+
+TakeStep::TakeStep(std::string what, Ref<SceneObject> thing, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), thing_(std::move(thing)) {}
+
+bool TakeStep::Update(BotContext& bot, bool first) {
+    if (first) pressed_ = false;
+    if (!thing_ || thing_->destroying()) return Fail("the thing to take is gone");
+    if (pressed_) {
+        WaitFor("it in hand");
+        if (!bot.senses.holding()) return false;
+        return bot.senses.held() == thing_.get() || Fail("took something else");
+    }
+    if (!bot.aim.AtPoint(bot.senses, bot.input, thing_->transform().position())) {
+        WaitFor("the view to come round to it");
+        return false;
+    }
+    WaitFor("its hover text to show");
+    if (bot.senses.hoverText().empty()) return false;
+    bot.input.Tap(Key::Q);
+    pressed_ = true;
     return false;
 }
 

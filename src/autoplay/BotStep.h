@@ -32,6 +32,7 @@ struct BotMemory {
     std::vector<OrderedDish> order;
     std::map<std::string, Ref<SceneObject>> laidDown;
     std::set<std::string> pictures;  // the gallery's pictures taken, by name
+    int missedThrows = 0;            // since a customer last took what was thrown
 };
 
 // What every step has at hand: its eyes, the controls, the bot's two motions and its memory.
@@ -225,18 +226,46 @@ class SqueezeStep : public BotStep {
 // Throws the thing in hand to the customer at the window and watches it go: done once the
 // customer has taken it (it is gone from the world). It steers the view until the thing in hand
 // would fly on a line to the top of the customer's head (the hand is not where the crosshair is),
-// so a slim customer is not missed and a short one's throw clears the sill.
+// so a slim customer is not missed and a short one's throw clears the sill; when a loose thing
+// stands near that line (a cup on the counter), it steps aside first. A throw that falls short
+// (the thing comes to rest, or is gone far from the customer) is tried again as a player would:
+// the thing taken up again when it lies within reach, else made again (`remake`), and thrown
+// once more; after a few misses in a row it gives up.
 class HandOverStep : public BotStep {
   public:
-    explicit HandOverStep(std::string what, float patienceSeconds = 10.0f);
+    using Remake = std::function<BotPlan()>;
+    explicit HandOverStep(std::string what, Remake remake = {}, float patienceSeconds = 10.0f);
     bool Update(BotContext& bot, bool first) override;
 
   private:
+    bool Aim(BotContext& bot);
+    bool Watch(BotContext& bot);
+    // The steps that try again (`again`, or the thing made again when none), or a failure once
+    // the misses in a row are too many.
+    bool TryAgain(BotContext& bot, const std::string& how, BotPlan again);
+
+    Remake remake_;
     Ref<SceneObject> thrown_;
     glm::vec3 aim_{0.0f};
+    glm::vec3 head_{0.0f};      // of the customer it was thrown to
+    glm::vec3 lastSeen_{0.0f};  // where the thrown thing was last frame
+    float still_ = 0.0f;        // how long it has lain still
+    float flying_ = 0.0f;       // since the throw
     int steadyFrames_ = 0;
     bool aimed_ = false;
     bool throwing_ = false;
+    bool stepping_ = false;  // aside, out of the line of something in the way
+};
+
+// Looks at a thing it saw (one it threw that fell short) until its hover text shows, and takes it.
+class TakeStep : public BotStep {
+  public:
+    TakeStep(std::string what, Ref<SceneObject> thing, float patienceSeconds = 5.0f);
+    bool Update(BotContext& bot, bool first) override;
+
+  private:
+    Ref<SceneObject> thing_;
+    bool pressed_ = false;
 };
 
 // Plans what comes next from what the bot now remembers (the steps to make the order just

@@ -13,8 +13,10 @@
 #include "autoplay/BotPlan.h"
 #include "engine/app/App.h"
 #include "engine/app/Recording.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ReplayInput.h"
+#include "engine/physics/BoxCollider.h"
 #include "support/LogRecorder.h"
 #include "support/SimHarness.h"
 
@@ -84,7 +86,76 @@ TEST(Autoplay, ThrowsACupOutOfTheWindowAndTheRecordingPlaysBackToTheSameEnd) {
     EXPECT_LT(cup.z, 2.05f) << "the cup stayed in the hand";
 }
 
-// The first night's first customer, through the player's input only: the menu, the phone call,
+// A box of the world, fixed where it stands (a pane, a stand on the counter).
+SceneObject& FixedBox(SimHarness& sim, const char* name, const glm::vec3& at, const glm::vec3& size) {
+    SceneObject* box = sim.scene().CreateObject(name);
+    box->transform().SetPosition(at);
+    box->AddComponent<BoxCollider>()->SetSize(size);
+    return *box;
+}
+
+// The first customer's cup, on a coarse frame (several physics steps a frame, as on a slow
+// machine): a throw that falls short is seen and tried again (the cup, turned back by a pane
+// across the window, taken up again; carried off out of reach, another fetched), and a loose thing
+// standing in the line of the throw is stepped round, not hit.
+TEST(Autoplay, TriesAgainWhenAThrowFallsShortAndStepsRoundWhatStandsInTheWay) {
+    struct Case {
+        const char* name;
+        bool pane;  // across the window, until the bot has seen its first throw fall short
+        // Done to the first thing thrown, each frame until the miss is seen.
+        std::function<void(SceneObject& thrown)> knock;
+        const char* said;  // how it tried again; none when the first throw must land
+    };
+    const Case cases[] = {
+        {"turned back onto the counter", true, [](SceneObject&) {}, "taken up again"},
+        {"carried off out of reach", true,
+         [](SceneObject& cup) {
+             cup.transform().SetPosition({3, 0.5f, 6});
+         },
+         "made again"},
+        {"a mug on a stand in the line of the throw", false, [](SceneObject&) {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SimOptions options;
+        options.frameSeconds = 1.0f / 20.0f;
+        SimHarness sim(options);
+        ASSERT_TRUE(sim.LoadScene("kiosk"));
+        SceneObject* pane = c.pane ? &FixedBox(sim, "Pane", {0, 1.7f, 1.97f}, {2, 1, 0.04f}) : nullptr;
+        if (!c.said) FixedBox(sim, "Stand", {0.22f, 1.3f, 1.85f}, {0.1f, 0.3f, 0.1f});
+        Ref<SceneObject> mug;  // of the night's stock, laid out as the night begins
+        AutoplayBot bot(sim.input(), GamePlan());
+        // The cup is the first thing in hand; once let go, it is knocked until the miss is seen.
+        Ref<SceneObject> held, thrown;
+        bool seen = false;
+        const auto complained = [&] { return sim.LogContains("Reaction with id = dialog32 invoked!"); };
+        for (int frame = 0; frame < 20 * 240 && !bot.finished() && !complained(); ++frame) {
+            bot.BeforeFrame(sim.engine());
+            sim.Step();
+            if (!c.said && !mug && sim.LogContains("Day 1 begins.")) {
+                mug = sim.scene().Find("Kiosk/Items/CounterMug");
+                ASSERT_TRUE(mug);
+                mug->transform().SetPosition({0.22f, 1.5f, 1.85f});
+            }
+            SceneObject* inHand = BotSenses(sim.engine()).held();
+            if (held && !inHand && !thrown) thrown = held;
+            if (inHand) held = inHand;
+            if (thrown && !seen) c.knock(*thrown);
+            if (!seen && sim.LogContains("the customer did not take it")) {
+                seen = true;
+                if (pane) pane->SetActive(false);
+            }
+        }
+        EXPECT_TRUE(complained()) << c.name << ": " << bot.stuckReport();
+        if (c.said) {
+            EXPECT_TRUE(sim.LogContains(c.said)) << c.name;
+        } else {
+            EXPECT_FALSE(seen) << c.name;
+            ASSERT_TRUE(mug) << c.name << ": the mug broke";
+            EXPECT_GT(mug->transform().position().y, 1.45f) << c.name << ": the mug is still on its stand";
+        }
+    }
+}
+
 TEST(Autoplay, SaysWhereItGotStuck) {
     struct Case {
         const char* name;
@@ -96,7 +167,7 @@ TEST(Autoplay, SaysWhereItGotStuck) {
          [](BotPlan& p) {
              p.push_back(std::make_unique<LookStep>("look at the cup", "Kiosk/Items/ShelfCup2", "冰箱"));
          },
-         {"step 7 (look at the cup)", "still waiting for the hover text \"冰箱\" (it reads \"\")",
+         {"step 8 (look at the cup)", "still waiting for the hover text \"冰箱\" (it reads \"\")",
           "player at ("}},
         {"a thing that is not there",
          [](BotPlan& p) { p.push_back(std::make_unique<WalkStep>("walk to the grill", "Kiosk/NoGrill")); },

@@ -267,6 +267,17 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshInput& input, const NavMesh
     for (const glm::vec3& v : input.vertices) include(v);
     for (const NavMeshInput::Box& box : input.boxes)
         for (const glm::vec3& c : BoxCorners(box)) include(c);
+    // Triangles and boxes reaching past the area are clipped by the grid's own bounds.
+    if (s.area) {
+        lo.x = std::max(lo.x, s.area->min.x);
+        lo.z = std::max(lo.z, s.area->min.y);
+        hi.x = std::min(hi.x, s.area->max.x);
+        hi.z = std::min(hi.z, s.area->max.y);
+        if (lo.x >= hi.x || lo.z >= hi.z) {
+            error = "no geometry lies within the area";
+            return nullptr;
+        }
+    }
     rcVcopy(cfg.bmin, Ptr(lo));
     rcVcopy(cfg.bmax, Ptr(hi));
     // Spans end on whole cells above the grid's bottom, and a surface lying exactly on a cell

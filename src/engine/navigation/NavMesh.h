@@ -6,6 +6,7 @@
 // Built with Recast and queried with Detour; neither shows through this header.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct NavMeshSettings {
     // Points up to this far beside the surface are snapped onto it (vertically, at least the
     // agent's height); farther ones count as off the mesh.
     float snapDistance = 2.0f;
+    // Only the ground over this stretch (x and z, in the world) is built; geometry beyond it is
+    // left out. The build's memory grows with the area it covers, so a walker that keeps to one
+    // room need not pay for the whole world around it.
+    struct Area {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+    };
+    std::optional<Area> area;
 };
 
 // The geometry a mesh is built from. Boxes are solid: their inside is never walkable, while a

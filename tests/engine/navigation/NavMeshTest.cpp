@@ -192,6 +192,25 @@ TEST(NavMeshTest, TrianglesAreSurfacesToWalkOnBesideSolidBoxes) {
     for (const glm::vec3& corner : path.corners) EXPECT_NEAR(corner.y, 0.0f, 0.02f);
 }
 
+TEST(NavMeshTest, AnAreaKeepsTheMeshToItsStretchOfGround) {
+    // A wall across the floor, running out beyond the area: inside it, the path goes round the end
+    // that lies in the area; outside it nothing is walkable.
+    NavMeshInput input = Floor();
+    Block(input, {0, 0, 4}, {1, 2, 12});
+    NavMeshSettings settings;
+    settings.area = NavMeshSettings::Area{{-3, -3}, {3, 3}};
+    auto mesh = Build(input, settings);
+    ASSERT_TRUE(mesh);
+    NavPath path = mesh->FindPath({-2, 0, 0}, {2, 0, 0});
+    ASSERT_TRUE(path.reachesGoal());
+    for (const glm::vec3& corner : path.corners) {
+        EXPECT_LE(std::abs(corner.x), 3.0f);
+        EXPECT_LE(std::abs(corner.z), 3.0f);
+    }
+    EXPECT_LT(path.corners[1].z, -2.0f) << "round the wall's end at z = -2, in the area";
+    EXPECT_EQ(mesh->FindPath({-2, 0, 0}, {8, 0, 8}).status, NavPathStatus::GoalOffMesh);
+}
+
 TEST(NavMeshTest, UnusableSettingsOrGeometryGiveAnErrorAndNoMesh) {
     struct Case {
         const char* name;
@@ -202,8 +221,9 @@ TEST(NavMeshTest, UnusableSettingsOrGeometryGiveAnErrorAndNoMesh) {
     wallOnly.AddBox(Placed({0, 1, 0}), {0.1f, 1, 3});  // too narrow to stand on
     NavMeshInput strayIndex = Floor();
     strayIndex.indices = {0, 1, 2};  // no vertices
-    NavMeshSettings zeroCell, flatSlope;
+    NavMeshSettings zeroCell, flatSlope, areaBeside;
     zeroCell.cellSize = 0.0f;
+    areaBeside.area = NavMeshSettings::Area{{20, 20}, {30, 30}};
     flatSlope.maxSlope = 90.0f;
     const Case cases[] = {
         {"no geometry", NavMeshInput{}, {}},
@@ -211,6 +231,7 @@ TEST(NavMeshTest, UnusableSettingsOrGeometryGiveAnErrorAndNoMesh) {
         {"a slope limit of 90 degrees", Floor(), flatSlope},
         {"nothing walkable", wallOnly, {}},
         {"a triangle without its vertices", strayIndex, {}},
+        {"an area beside all the geometry", Floor(), areaBeside},
     };
     for (const Case& c : cases) {
         std::string error;
