@@ -205,10 +205,14 @@ HandOverStep::HandOverStep(std::string what, Remake remake, float patienceSecond
     : BotStep(std::move(what), patienceSeconds), remake_(std::move(remake)) {}
 
 namespace {
-constexpr int kMostMisses = 3;          // throws in a row that fall short before it gives up
-constexpr float kInTheWay = 0.22f;      // a loose thing this near the line of a throw is hit
-constexpr float kStepAsideAxis = 0.5f;  // of the sideways walk axis, to step out of its line
-constexpr float kLyingStill = 0.01f;    // moved less than this a frame, it lies still
+constexpr int kMostMisses = 3;  // throws in a row that fall short before it gives up
+// A loose thing this near the line of a throw is hit (the thing thrown tumbles end over end);
+// after a miss a player keeps further off it.
+constexpr float kInTheWay = 0.22f;
+constexpr float kFurtherAfterAMiss = 0.08f;
+constexpr float kPlainlyToOneSide = 0.05f;  // off the line, the side to step to is plain
+constexpr float kStepAsideAxis = 0.5f;      // of the sideways walk axis, to step out of its line
+constexpr float kLyingStill = 0.01f;        // moved less than this a frame, it lies still
 constexpr float kLiesStillSeconds = 0.5f;
 constexpr float kLongestFlightSeconds = 4.0f;
 constexpr float kTakenNear = 1.5f;  // a thrown thing gone this near the customer was taken
@@ -260,10 +264,14 @@ bool HandOverStep::Aim(BotContext& bot) {
         return false;
     }
     // Something standing near the line would be hit on the way: step aside, away from it, and aim
-    // again from there.
-    if (const SceneObject* inTheWay = bot.senses.ThingInTheWay(from, head, kInTheWay)) {
+    // again from there. Right under the line, the step goes the way the line runs across the view
+    // from the hand (the hand is off to one side), which brings the hand in front of the eye.
+    const float clearance = kInTheWay + kFurtherAfterAMiss * float(bot.memory.missedThrows);
+    if (const SceneObject* inTheWay = bot.senses.ThingInTheWay(from, head, clearance)) {
         const glm::vec3 line = head - from, at = inTheWay->transform().position();
-        const glm::vec3 away = from + line * (glm::dot(at - from, line) / glm::dot(line, line)) - at;
+        glm::vec3 away = from + line * (glm::dot(at - from, line) / glm::dot(line, line)) - at;
+        away.y = 0.0f;
+        if (glm::length(away) < kPlainlyToOneSide) away = glm::vec3(head.x - from.x, 0.0f, head.z - from.z);
         bot.input.SetAxis("Horizontal",
                           glm::dot(away, bot.senses.sideways()) > 0.0f ? kStepAsideAxis : -kStepAsideAxis);
         stepping_ = true;
