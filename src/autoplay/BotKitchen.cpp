@@ -52,8 +52,8 @@ void AddMeatOnTheGrill(BotPlan& plan, const OrderedDish& dish, int n) {
 void AddCookedMeatInHand(BotPlan& plan, const OrderedDish& dish, int n) {
     const bool burger = dish.kind == OrderedDish::Kind::Burger;
     Add<WalkStep>(plan, "walk to the grill", kAtTheGrill);
-    Add<TakeBackStep>(plan, "take the meat off the grill once cooked", "meat " + std::to_string(n),
-                      burger ? "煮熟的汉堡肉" : "煮熟的热狗", kMeatCooksSeconds);
+    Add<TakeStep>(plan, "take the meat off the grill once cooked", "meat " + std::to_string(n),
+                  burger ? "煮熟的汉堡肉" : "煮熟的热狗", kMeatCooksSeconds);
 }
 
 // A capsule in the slot and a cup under the spout, until the machine's light shows it pours.
@@ -118,7 +118,7 @@ void AddBurgerInHand(BotPlan& plan, const OrderedDish& dish) {
         Add<DropOntoStep>(plan, "put the bottle back", DropOntoStep::Spot{{}, sauce.home, 0.06f, {}});
     }
     Add<WalkStep>(plan, "walk to the burger station", kAtTheBurgerStation);
-    Add<TakeBackStep>(plan, "take the burger", "bun", "汉堡", 5.0f);
+    Add<TakeStep>(plan, "take the burger", "bun", "汉堡", 5.0f);
 }
 
 // The hot dog: the sausage on the two buns; the station makes it.

@@ -151,26 +151,42 @@ SceneObject* Remembered(BotContext& bot, const std::string& name) {
 }
 }  // namespace
 
-TakeBackStep::TakeBackStep(std::string what, std::string remembered, std::string expectedHover,
-                           float patienceSeconds)
+TakeStep::TakeStep(std::string what, std::string remembered, std::string expectedHover, float patienceSeconds)
     : BotStep(std::move(what), patienceSeconds),
       remembered_(std::move(remembered)),
       expectedHover_(std::move(expectedHover)) {}
 
-bool TakeBackStep::Update(BotContext& bot, bool first) {
+TakeStep::TakeStep(std::string what, Ref<SceneObject> thing, float patienceSeconds)
+    : BotStep(std::move(what), patienceSeconds), thing_(std::move(thing)) {}
+
+const SceneObject* TakeStep::Thing(BotContext& bot) const {
+    if (!remembered_.empty()) return Remembered(bot, remembered_);
+    return thing_ && !thing_->destroying() ? thing_.get() : nullptr;
+}
+
+bool TakeStep::Update(BotContext& bot, bool first) {
     if (first) pressed_ = false;
+    const SceneObject* item = Thing(bot);
+    if (!item)
+        return Fail(remembered_.empty() ? "the thing to take is gone"
+                                        : "the " + remembered_ + " it put down is gone");
     if (pressed_) {
         WaitFor("it in hand");
-        return bot.senses.holding();
+        if (!bot.senses.holding()) return false;
+        return bot.senses.held() == item || Fail("took something else");
     }
-    const SceneObject* item = Remembered(bot, remembered_);
-    if (!item) return Fail("the " + remembered_ + " it put down is gone");
     if (!bot.aim.AtPoint(bot.senses, bot.input, item->transform().position())) {
         WaitFor("the view to come round to it");
         return false;
     }
-    WaitFor("the hover text \"" + expectedHover_ + "\" (it reads \"" + bot.senses.hoverText() + "\")");
-    if (bot.senses.hoverText() != expectedHover_) return false;
+    const std::string& hover = bot.senses.hoverText();
+    if (expectedHover_.empty()) {
+        WaitFor("its hover text to show");
+        if (hover.empty()) return false;
+    } else {
+        WaitFor("the hover text \"" + expectedHover_ + "\" (it reads \"" + hover + "\")");
+        if (hover != expectedHover_) return false;
+    }
     bot.input.Tap(Key::Q);
     pressed_ = true;
     return false;
@@ -328,28 +344,6 @@ bool HandOverStep::TryAgain(BotContext& bot, const std::string& how, BotPlan aga
     bot.next = std::move(again);
     Log::Info("Autoplay: the customer did not take it" + std::string(where) + "; " + how + ".");
     return true;
-}
-
-TakeStep::TakeStep(std::string what, Ref<SceneObject> thing, float patienceSeconds)
-    : BotStep(std::move(what), patienceSeconds), thing_(std::move(thing)) {}
-
-bool TakeStep::Update(BotContext& bot, bool first) {
-    if (first) pressed_ = false;
-    if (!thing_ || thing_->destroying()) return Fail("the thing to take is gone");
-    if (pressed_) {
-        WaitFor("it in hand");
-        if (!bot.senses.holding()) return false;
-        return bot.senses.held() == thing_.get() || Fail("took something else");
-    }
-    if (!bot.aim.AtPoint(bot.senses, bot.input, thing_->transform().position())) {
-        WaitFor("the view to come round to it");
-        return false;
-    }
-    WaitFor("its hover text to show");
-    if (bot.senses.hoverText().empty()) return false;
-    bot.input.Tap(Key::Q);
-    pressed_ = true;
-    return false;
 }
 
 bool ThenStep::Update(BotContext& bot, bool) {

@@ -196,17 +196,23 @@ class DropOntoStep : public BotStep {
     bool dropped_ = false;
 };
 
-// Looks at a thing it put down (remembered as `remembered`) until the hover text reads
-// `expectedHover` (meat that cooks changes its name, a bun with meat reads 汉堡), then takes it
-// back into the hand.
-class TakeBackStep : public BotStep {
+// Looks at a thing until its hover text shows, takes it into the hand (Q) and checks it is the
+// thing in hand.
+class TakeStep : public BotStep {
   public:
-    TakeBackStep(std::string what, std::string remembered, std::string expectedHover, float patienceSeconds);
+    // A thing it put down, remembered as `remembered`, once the hover text reads `expectedHover`
+    // (meat that cooks changes its name, a bun with meat reads 汉堡).
+    TakeStep(std::string what, std::string remembered, std::string expectedHover, float patienceSeconds);
+    // A thing it saw (one it threw that fell short), once any hover text shows.
+    TakeStep(std::string what, Ref<SceneObject> thing, float patienceSeconds = 5.0f);
     bool Update(BotContext& bot, bool first) override;
 
   private:
-    std::string remembered_;
-    std::string expectedHover_;
+    const SceneObject* Thing(BotContext& bot) const;
+
+    std::string remembered_;  // empty: the thing is `thing_`
+    Ref<SceneObject> thing_;
+    std::string expectedHover_;  // empty: any
     bool pressed_ = false;
 };
 
@@ -255,17 +261,6 @@ class HandOverStep : public BotStep {
     bool aimed_ = false;
     bool throwing_ = false;
     bool stepping_ = false;  // aside, out of the line of something in the way
-};
-
-// Looks at a thing it saw (one it threw that fell short) until its hover text shows, and takes it.
-class TakeStep : public BotStep {
-  public:
-    TakeStep(std::string what, Ref<SceneObject> thing, float patienceSeconds = 5.0f);
-    bool Update(BotContext& bot, bool first) override;
-
-  private:
-    Ref<SceneObject> thing_;
-    bool pressed_ = false;
 };
 
 // Plans what comes next from what the bot now remembers (the steps to make the order just

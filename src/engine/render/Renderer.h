@@ -11,6 +11,7 @@
 //   shadows -> opaques -> sky -> outline of the highlight layer -> transparents and particles
 //   -> post-processing -> copy to the screen; then the interface overlay over everything.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +79,9 @@ struct LightData {
 
 class Renderer : public EngineModule, private CameraRenderer {
   public:
-    static constexpr int kMaxLights = 8;  // a draw's lights are a byte of bits
+    static constexpr int kMaxLights = 8;
+    static_assert(kMaxLights <= std::numeric_limits<decltype(DrawItem::lights)>::digits,
+                  "a draw's lights are one bit each");
 
     Renderer();
     ~Renderer() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 
 namespace ng {
 namespace {
@@ -163,7 +164,7 @@ bool GlProgram::Build(const ShaderPass& pass, bool gles, std::string& error) {
 
 void GlProgram::SetDrawLights(std::uint8_t lights) const {
     if (drawLightCount_ < 0 || setLights_ == lights) return;
-    constexpr GLint kLightBits = 8;  // a draw's lights are one byte (Renderer::kMaxLights)
+    constexpr GLint kLightBits = std::numeric_limits<std::uint8_t>::digits;
     GLint indices[kLightBits];
     GLint count = 0;
     for (GLint i = 0; i < kLightBits; ++i)
