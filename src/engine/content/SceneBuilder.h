@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/content/ContentRead.h"
+#include "engine/content/Template.h"
 
 namespace ng {
 
@@ -84,6 +85,7 @@ class SceneBuilder final : public LoadContext {
     // An object may be a copy of a template ("template": "Cup"), with its own name, placement,
     // extra components and extra children on top.
     std::shared_ptr<const Template> InstancedTemplate(const ContentValue& description);
+    std::shared_ptr<const Template> FindTemplate(const ContentValue& name, TemplateCheck check);
     static std::string TemplateRootName(const Template& source);
     SceneObject* BuildInstance(const Template& source, Transform* parent);
     void Resolve(PendingReference& ref, SceneObject* found, bool ambiguous, const std::string& where);

@@ -11,14 +11,19 @@
 namespace ng {
 namespace {
 
+struct CacheEntry {
+    TemplateLookup lookup;
+    bool checked = false;
+};
+
 // Entries stay from the first lookup on, so a template that refers to itself (or to one that
 // refers back) finds its own entry while it is being checked instead of loading again.
-std::map<std::string, TemplateLookup, std::less<>>& Cache() {
-    static std::map<std::string, TemplateLookup, std::less<>> cache;
+std::map<std::string, CacheEntry, std::less<>>& Cache() {
+    static std::map<std::string, CacheEntry, std::less<>> cache;
     return cache;
 }
 
-void ReadTemplateFile(Scene& scene, const std::string& name, TemplateLookup& entry) {
+void ReadTemplateFile(const std::string& name, TemplateLookup& entry) {
     const std::string source = "templates/" + name + ".json";
     std::string text, error;
     if (!Resources::ReadText(source, text, error)) {
@@ -32,14 +37,16 @@ void ReadTemplateFile(Scene& scene, const std::string& name, TemplateLookup& ent
         entry.errors.push_back(FormatContentError(source, syntax.line, {}, {}, syntax.what));
         return;
     }
-    auto authored = std::make_shared<Template>(name, source, std::move(root));
-    entry.found = authored;
+    entry.found = std::make_shared<Template>(name, source, std::move(root));
+}
 
-    // The check: build a copy without hooks, resolve it, and throw it away.
-    SceneBuilder builder(scene, source);
+// Builds a copy without hooks, resolves it, and throws it away.
+void CheckTemplate(Scene& scene, TemplateLookup& entry) {
+    const std::shared_ptr<const Template> authored = entry.found;
+    SceneBuilder builder(scene, authored->source());
     {
         Scene::BuildScope building(scene);
-        builder.BuildObject(authored->root(), nullptr, name);
+        builder.BuildObject(authored->root(), nullptr, authored->name());
         builder.ResolveReferences();
         builder.Discard();
     }
@@ -51,11 +58,19 @@ void ReadTemplateFile(Scene& scene, const std::string& name, TemplateLookup& ent
 
 }  // namespace
 
-TemplateLookup FindTemplateFile(Scene& scene, const std::string& name) {
+TemplateLookup FindTemplateFile(Scene& scene, const std::string& name, TemplateCheck check) {
     auto& cache = Cache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    ReadTemplateFile(scene, name, cache[name]);
-    return cache[name];
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        it = cache.emplace(name, CacheEntry{}).first;
+        ReadTemplateFile(name, it->second.lookup);
+    }
+    CacheEntry& entry = it->second;
+    if (check == TemplateCheck::Now && !entry.checked && entry.lookup.found) {
+        entry.checked = true;  // before the build, which may look this template up again
+        CheckTemplate(scene, entry.lookup);
+    }
+    return entry.lookup;
 }
 
 std::shared_ptr<const Template> LoadTemplate(const std::string& name) {

@@ -48,15 +48,19 @@ class Template {
 SceneObject* Spawn(const Template& source, glm::vec3 position, glm::quat rotation,
                    Transform* parent = nullptr);
 
-// content/templates/<name>.json, read and checked once (built into `scene` without any hook
-// running, then removed again); later calls answer from the cache. `missing` tells a template
-// that does not exist from a broken one, whose errors come with it.
+// content/templates/<name>.json, read once; later calls answer from the cache. `missing` tells a
+// template that does not exist from a broken one, whose errors come with it. A template is
+// checked once, by building it into `scene` without any hook running and removing it again;
+// one about to be placed in a file skips that, as the placing build checks it the same way
+// (a scene load would otherwise build each placed template twice).
 struct TemplateLookup {
     std::shared_ptr<const Template> found;
     bool missing = false;
     std::vector<std::string> errors;
 };
-TemplateLookup FindTemplateFile(Scene& scene, const std::string& name);
+enum class TemplateCheck { Now, ByPlacing };
+TemplateLookup FindTemplateFile(Scene& scene, const std::string& name,
+                                TemplateCheck check = TemplateCheck::Now);
 
 // The same for code, checked in the current engine's scene; the errors are logged.
 std::shared_ptr<const Template> LoadTemplate(const std::string& name);

@@ -122,14 +122,16 @@ TEST_F(ContentTemplateTest, ScenesPlaceCopiesOfTemplates) {
     EXPECT_EQ(sim->scene().Find("Cook")->GetComponent<Grill>()->target.get(),
               &second->transform().Find("Tip")->object());
 
+    // A placed template is checked by the build that places it: its errors come once, from its file.
     EXPECT_FALSE(sim->LoadSceneText(R"({"objects": [{"template": "Looping"}, {"template": 3},
-                                                    {"template": "Missing"}]})"));
+                                                    {"template": "Missing"}, {"template": "Broken"}]})"));
     EXPECT_EQ(
         sim->errors(),
         (std::vector<std::string>{
             "test.json:1: template: expected a template name, found a number",
             "test.json:2: Missing: template: unknown template \"Missing\"",
             "templates/Looping.json:1: Looping/Looping: template: the template \"Looping\" contains itself",
+            "templates/Broken.json:2: Broken: colour: unknown field",
         }));
 }
 
