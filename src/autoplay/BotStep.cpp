@@ -1,9 +1,8 @@
 #include "autoplay/BotStep.h"
 
-#include "autoplay/BotKitchen.h"
-
 #include <cstdio>
 
+#include "autoplay/BotKitchen.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"

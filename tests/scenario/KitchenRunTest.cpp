@@ -7,7 +7,6 @@
 // station) is written there.
 #include <gtest/gtest.h>
 
-
 #include "KioskScenario.h"
 #include "core/ItemId.h"
 #include "kitchen/Bun.h"

@@ -260,6 +260,7 @@ std::shared_ptr<Shader> Shader::FromText(std::string name, std::string_view text
         }
         p.pass.vertexSource = common.source + p.shared.source + p.vertex.source;
         p.pass.fragmentSource = common.source + p.shared.source + p.fragment.source;
+        p.pass.discards = p.pass.fragmentSource.find("discard") != std::string::npos;
         for (const Text* part : {&common, &p.shared, &p.vertex})
             p.pass.vertexLines.insert(p.pass.vertexLines.end(), part->lines.begin(), part->lines.end());
         for (const Text* part : {&common, &p.shared, &p.fragment})

@@ -52,6 +52,7 @@ struct ShaderPass {
     CullMode cull = CullMode::Back;
     DepthTest zTest = DepthTest::LessEqual;
     bool zWrite = true;
+    bool discards = false;  // the fragment stage may leave pixels undrawn
 };
 
 class Shader {

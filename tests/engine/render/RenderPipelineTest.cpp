@@ -138,7 +138,8 @@ TEST_F(RenderPipelineGl, EffectValuesAndSourceReachTheShader) {
 }
 
 // An effect that covers every pixel may trade images with the camera instead of being copied;
-// one that blends over the camera's image must find that image still there.
+// one that blends over the camera's image, or leaves some of it undrawn, must find that image
+// still there.
 TEST_F(RenderPipelineGl, EffectsDrawnBackSeeTheCameraImageWhetherTheyCoverOrBlend) {
     auto effect = [](const char* name, const char* blend, const char* colour) {
         std::string error;
@@ -157,6 +158,7 @@ TEST_F(RenderPipelineGl, EffectsDrawnBackSeeTheCameraImageWhetherTheyCoverOrBlen
         const char* what;
         std::vector<std::shared_ptr<Material>> effects;
         glm::vec3 expected;
+        int x = 16;  // the pixel looked at, in a row across the middle
     };
     const glm::vec3 background(0.2f, 0.4f, 0.6f);
     const std::vector<Case> cases = {
@@ -171,6 +173,10 @@ TEST_F(RenderPipelineGl, EffectsDrawnBackSeeTheCameraImageWhetherTheyCoverOrBlen
          {effect("Test/InvertC", "", "vec4(1.0 - source, 1.0)"),
           effect("Test/HalfRedB", "#blend alpha\n", "vec4(1.0, 0.0, 0.0, 0.5)")},
          glm::mix(glm::vec3(1.0f) - background, glm::vec3(1.0f, 0.0f, 0.0f), 0.5f)},
+        {"inverted on the right, the left half discarded",
+         {effect("Test/RightInverted", "", "vec4(1.0 - source, 1.0); if (v_UV.x < 0.5) discard")},
+         background,
+         8},
     };
     for (const Case& c : cases) {
         TearDown();  // a renderer of this case's features only
@@ -184,7 +190,7 @@ TEST_F(RenderPipelineGl, EffectsDrawnBackSeeTheCameraImageWhetherTheyCoverOrBlen
         camera_->backgroundColor = Color(background.r, background.g, background.b, 1.0f);
         camera_->renderPostProcessing = true;
         for (int frame = 0; frame < 3; ++frame) {  // the traded images are reused frame after frame
-            const glm::vec4 pixel = Pixel(RenderFrames(), 16, 16);
+            const glm::vec4 pixel = Pixel(RenderFrames(), c.x, 16);
             EXPECT_NEAR(pixel.r, c.expected.r, 0.02f) << c.what << ", frame " << frame;
             EXPECT_NEAR(pixel.g, c.expected.g, 0.02f) << c.what << ", frame " << frame;
             EXPECT_NEAR(pixel.b, c.expected.b, 0.02f) << c.what << ", frame " << frame;

@@ -475,8 +475,7 @@ bool GlRenderer::State::TradeForCopy(const RenderCommand& copy, const RenderComm
     const Shader* shader = drawBack.material->shader().get();
     if (!shader || drawBack.pass < 0 || std::size_t(drawBack.pass) >= shader->passes().size()) return false;
     const ShaderPass& pass = shader->passes()[std::size_t(drawBack.pass)];
-    if (pass.blend != BlendMode::Off || pass.fragmentSource.find("discard") != std::string::npos)
-        return false;
+    if (pass.blend != BlendMode::Off || pass.discards) return false;
     Temporary* temporary = nullptr;
     for (Temporary& t : temporaries)
         if (t.inUse && t.nameId == copy.destination.nameId) temporary = &t;
