@@ -94,18 +94,11 @@ void CheckShaders(std::size_t& files, std::vector<std::string>& errors) {
 
 // The parsed document, or nothing when the file does not parse (the error is noted).
 std::optional<ContentValue> ReadJson(const std::string& path, std::vector<std::string>& errors) {
-    std::string text, error;
-    if (!Resources::ReadText(path, text, error)) {
-        errors.push_back(error);
-        return std::nullopt;
-    }
     ContentValue document;
-    ContentSyntaxError syntax;
-    if (!ParseContent(text, document, syntax)) {
-        errors.push_back(FormatContentError(path, syntax.line, {}, {}, syntax.what));
-        return std::nullopt;
-    }
-    return document;
+    std::string error;
+    if (Resources::ReadContent(path, document, error) == FileRead::Parsed) return document;
+    errors.push_back(error);
+    return std::nullopt;
 }
 
 // The story's contract over every scene and template that parses (the others are reported above).

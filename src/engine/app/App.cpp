@@ -211,6 +211,16 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
     if (seed) Random::Seed(*seed);
     Log::SetVerbose(options.verbose);
 
+    std::string scene = replaying ? replayed.scene : options.scene;
+    if (scene.empty()) {
+        std::vector<std::string> errors;
+        auto list = ReadSceneList(errors);
+        for (const std::string& e : errors) Log::Error(e);
+        if (!list.empty()) scene = list.front();
+    }
+    // Its files are parsed while the window opens.
+    if (!scene.empty()) ReadSceneAhead(scene);
+
     // The window outlives the engine: the renderer's GPU objects go before the context.
     std::unique_ptr<Window> window;
     if (!options.headless) {
@@ -265,17 +275,11 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         const bool devicesRead = !replayInput && !bot;
 
         InstallContentLoader(engine);
-        std::string scene = replaying ? replayed.scene : options.scene;
-        if (scene.empty()) {
-            std::vector<std::string> errors;
-            auto list = ReadSceneList(errors);
-            for (const std::string& e : errors) Log::Error(e);
-            if (!list.empty()) scene = list.front();
-        }
         if (status == 0 && (scene.empty() || !engine.LoadSceneNow(scene))) {
             Log::Error("The scene '" + EscapeControl(scene) + "' could not be loaded.");
             status = 1;
         }
+        Resources::StopReadingAhead();
 
         RecordingWriter recording;
         if (status == 0 && !options.record.empty()) {

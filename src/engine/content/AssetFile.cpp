@@ -6,13 +6,7 @@
 namespace ng {
 
 bool ReadAssetDocument(const std::string& path, ContentValue& root, std::string& error) {
-    std::string text;
-    if (!Resources::ReadText(path, text, error)) return false;
-    ContentSyntaxError syntax;
-    if (!ParseContent(text, root, syntax)) {
-        error = FormatContentError(path, syntax.line, {}, {}, syntax.what);
-        return false;
-    }
+    if (Resources::ReadContent(path, root, error) != FileRead::Parsed) return false;
     if (!root.isObject()) {
         error = FormatContentError(path, root.line, {}, {}, "expected an object");
         return false;

@@ -26,6 +26,7 @@ struct CachedAsset {
 struct ResourceState {
     fs::path rootOverride;
     std::map<std::pair<std::type_index, std::string>, CachedAsset> cache;
+    ContentReadAhead readAhead;
 };
 
 ResourceState& State() {
@@ -95,6 +96,15 @@ bool CanonicalRoot(fs::path& out) {
     return true;
 }
 
+FileRead ReadAndParse(const std::string& path, ContentValue& out, std::string& error) {
+    std::string text;
+    if (!Resources::ReadText(path, text, error)) return FileRead::Unreadable;
+    ContentSyntaxError syntax;
+    if (ParseContent(text, out, syntax)) return FileRead::Parsed;
+    error = FormatContentError(path, syntax.line, {}, {}, syntax.what);
+    return FileRead::Malformed;
+}
+
 }  // namespace
 
 fs::path Resources::ContentRoot() {
@@ -106,6 +116,8 @@ fs::path Resources::ContentRoot() {
 }
 
 void Resources::SetContentRoot(fs::path root) {
+    // Nothing read ahead from the old folder may be handed out as the new one's.
+    StopReadingAhead();
     State().rootOverride = std::move(root);
 }
 
@@ -178,6 +190,19 @@ bool Resources::ReadText(std::string_view path, std::string& out, std::string& e
     return true;
 }
 
+FileRead Resources::ReadContent(std::string_view path, ContentValue& out, std::string& error) {
+    if (std::optional<FileRead> taken = State().readAhead.Take(path, out, error)) return *taken;
+    return ReadAndParse(std::string(path), out, error);
+}
+
+void Resources::ReadAhead(std::vector<std::string> paths) {
+    State().readAhead.Start(std::move(paths), ReadAndParse);
+}
+
+void Resources::StopReadingAhead() {
+    State().readAhead.Stop();
+}
+
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view suffix) {
     std::vector<std::string> found;
     fs::path start;
@@ -212,30 +237,43 @@ std::shared_ptr<const void> Resources::LoadErased(const std::type_info& type, co
 }
 
 void Resources::ClearCache() {
+    StopReadingAhead();
     State().cache.clear();
 }
 
 bool Resources::ReadRecordErased(std::string_view text, std::string_view source,
-                                 std::vector<std::string>& errors,
-                                 const std::function<void(const ContentValue&, LoadContext&)>& read) {
+                                 std::vector<std::string>& errors, const DocumentReader& read) {
     ContentValue document;
     ContentSyntaxError syntax;
     if (!ParseContent(text, document, syntax)) {
         errors.push_back(FormatContentError(source, syntax.line, {}, {}, syntax.what));
         return false;
     }
+    return ReadParsedRecord(document, source, errors, read);
+}
+
+bool Resources::ReadRecordFile(std::string_view path, std::vector<std::string>& errors,
+                               const DocumentReader& read) {
+    ContentValue document;
+    std::string error;
+    if (ReadContent(path, document, error) != FileRead::Parsed) {
+        errors.push_back(error);
+        return false;
+    }
+    return ReadParsedRecord(document, path, errors, read);
+}
+
+bool Resources::ReadParsedRecord(const ContentValue& document, std::string_view source,
+                                 std::vector<std::string>& errors, const DocumentReader& read) {
     const std::size_t before = errors.size();
     RecordContext ctx(source, errors);
     read(document, ctx);
     return errors.size() == before;
 }
 
-bool Resources::ReadDocument(std::string_view path, std::string& error,
-                             const std::function<void(const ContentValue&, LoadContext&)>& read) {
-    std::string text;
-    if (!ReadText(path, text, error)) return false;
+bool Resources::ReadDocument(std::string_view path, std::string& error, const DocumentReader& read) {
     std::vector<std::string> errors;
-    if (ReadRecordErased(text, path, errors, read)) return true;
+    if (ReadRecordFile(path, errors, read)) return true;
     error.clear();
     for (const std::string& line : errors) error += (error.empty() ? "" : "\n") + line;
     return false;

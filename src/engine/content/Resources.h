@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/content/ContentRead.h"
+#include "engine/content/ContentReadAhead.h"
 
 namespace ng {
 
@@ -27,6 +28,13 @@ class Resources {
     // The file's place on disk, or false with the reason.
     static bool Locate(std::string_view path, std::filesystem::path& out, std::string& error);
     static bool ReadText(std::string_view path, std::string& out, std::string& error);
+    // The file read and parsed: a syntax error as "path:line: what", an unreadable file as
+    // ReadText tells it. A file read ahead is taken from the read-ahead instead of the disk.
+    static FileRead ReadContent(std::string_view path, ContentValue& out, std::string& error);
+    // Reads and parses these files on a worker thread from now on (ContentReadAhead.h), until
+    // StopReadingAhead drops what no one asked for.
+    static void ReadAhead(std::vector<std::string> paths);
+    static void StopReadingAhead();
     // Content paths of the files below `folder` whose names end in `suffix`, sorted.
     static std::vector<std::string> List(std::string_view folder, std::string_view suffix);
 
@@ -59,12 +67,8 @@ class Resources {
     }
     template <Record T>
     static bool ReadRecord(std::string_view path, T& out, std::vector<std::string>& errors) {
-        std::string text, error;
-        if (!ReadText(path, text, error)) {
-            errors.push_back(error);
-            return false;
-        }
-        return ReadRecordText(text, path, out, errors);
+        return ReadRecordFile(path, errors,
+                              [&out](const ContentValue& v, LoadContext& ctx) { ReadValue(v, out, ctx); });
     }
 
     // Reads a content file with a reader of its own (asset loaders): syntax errors and everything
@@ -73,9 +77,13 @@ class Resources {
                              const std::function<void(const ContentValue&, LoadContext&)>& read);
 
   private:
+    using DocumentReader = std::function<void(const ContentValue&, LoadContext&)>;
     static bool ReadRecordErased(std::string_view text, std::string_view source,
-                                 std::vector<std::string>& errors,
-                                 const std::function<void(const ContentValue&, LoadContext&)>& read);
+                                 std::vector<std::string>& errors, const DocumentReader& read);
+    static bool ReadRecordFile(std::string_view path, std::vector<std::string>& errors,
+                               const DocumentReader& read);
+    static bool ReadParsedRecord(const ContentValue& document, std::string_view source,
+                                 std::vector<std::string>& errors, const DocumentReader& read);
 };
 
 }  // namespace ng

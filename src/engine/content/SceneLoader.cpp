@@ -23,16 +23,10 @@ SceneObject* SurvivingKeptRoot(const Scene& scene, const ContentValue& descripti
     return nullptr;
 }
 
-// Builds the scene text; with `activate` the result stays and comes alive, otherwise (or on any
-// error) it is removed again.
-bool BuildScene(Scene& scene, std::string_view text, std::string_view source, bool activate,
+// Builds the scene document; with `activate` the result stays and comes alive, otherwise (or on
+// any error) it is removed again.
+bool BuildScene(Scene& scene, const ContentValue& document, std::string_view source, bool activate,
                 std::vector<std::string>& errors) {
-    ContentValue document;
-    ContentSyntaxError syntax;
-    if (!ParseContent(text, document, syntax)) {
-        errors.push_back(FormatContentError(source, syntax.line, {}, {}, syntax.what));
-        return false;
-    }
     SceneBuilder builder(scene, std::string(source));
     builder.AllowKeep();
     builder.ResolveScenePathsIn(SceneBuilder::ScenePaths::kThisFile);
@@ -72,10 +66,8 @@ bool BuildScene(Scene& scene, std::string_view text, std::string_view source, bo
     return true;
 }
 
-bool LoadAndLog(Scene& scene, std::string_view text, std::string_view source,
-                std::vector<std::string>* errors) {
-    std::vector<std::string> found;
-    const bool loaded = BuildScene(scene, text, source, true, found);
+// Logs what a load found wrong and hands it on; `loaded` passes through.
+bool LogErrors(bool loaded, const std::vector<std::string>& found, std::vector<std::string>* errors) {
     for (const std::string& e : found) Log::Error(e);
     if (errors) errors->insert(errors->end(), found.begin(), found.end());
     return loaded;
@@ -85,26 +77,43 @@ bool LoadAndLog(Scene& scene, std::string_view text, std::string_view source,
 
 bool LoadSceneText(Scene& scene, std::string_view text, std::string_view source,
                    std::vector<std::string>* errors) {
-    return LoadAndLog(scene, text, source, errors);
+    ContentValue document;
+    ContentSyntaxError syntax;
+    std::vector<std::string> found;
+    if (!ParseContent(text, document, syntax)) {
+        found.push_back(FormatContentError(source, syntax.line, {}, {}, syntax.what));
+        return LogErrors(false, found, errors);
+    }
+    const bool loaded = BuildScene(scene, document, source, true, found);
+    return LogErrors(loaded, found, errors);
 }
 
 bool LoadSceneFile(Scene& scene, const std::string& name, std::vector<std::string>* errors) {
-    std::string text, error;
-    if (!Resources::ReadText(ScenePath(name), text, error)) {
+    ContentValue document;
+    std::string error;
+    const FileRead read = Resources::ReadContent(ScenePath(name), document, error);
+    if (read == FileRead::Unreadable) {
         Log::Error("No scene \"" + name + "\": " + error);
         if (errors) errors->push_back(error);
         return false;
     }
-    return LoadAndLog(scene, text, ScenePath(name), errors);
+    std::vector<std::string> found;
+    if (read == FileRead::Malformed) {
+        found.push_back(error);
+        return LogErrors(false, found, errors);
+    }
+    const bool loaded = BuildScene(scene, document, ScenePath(name), true, found);
+    return LogErrors(loaded, found, errors);
 }
 
 bool CheckSceneFile(Scene& scene, const std::string& name, std::vector<std::string>& errors) {
-    std::string text, error;
-    if (!Resources::ReadText(ScenePath(name), text, error)) {
+    ContentValue document;
+    std::string error;
+    if (Resources::ReadContent(ScenePath(name), document, error) != FileRead::Parsed) {
         errors.push_back(error);
         return false;
     }
-    return BuildScene(scene, text, ScenePath(name), false, errors);
+    return BuildScene(scene, document, ScenePath(name), false, errors);
 }
 
 std::vector<std::string> ReadSceneList(std::vector<std::string>& errors) {
@@ -129,6 +138,17 @@ std::vector<std::string> ReadSceneList(std::vector<std::string>& errors) {
     SceneList list;
     Resources::ReadRecord("scenes/list.json", list, errors);
     return list.scenes;
+}
+
+void ReadSceneAhead(const std::string& name) {
+    std::vector<std::string> files{ScenePath(name)};
+    // Templates first: they are most of what a scene load parses.
+    for (const char* folder :
+         {"templates", "materials", "meshes", "textures", "volumes", "animations", "sounds", "audio"}) {
+        std::vector<std::string> found = Resources::List(folder, ".json");
+        files.insert(files.end(), found.begin(), found.end());
+    }
+    Resources::ReadAhead(std::move(files));
 }
 
 void InstallContentLoader(Engine& engine) {

@@ -38,6 +38,11 @@ bool CheckSceneFile(Scene& scene, const std::string& name, std::vector<std::stri
 // The scene names of content/scenes/list.json; problems land in `errors`.
 std::vector<std::string> ReadSceneList(std::vector<std::string>& errors);
 
+// Starts reading ahead, on a worker thread, the files that loading the scene `name` reads: its
+// own file first, then the templates and the assets its objects can name. Until
+// Resources::StopReadingAhead the load takes them from there, parsed (Resources::ReadContent).
+void ReadSceneAhead(const std::string& name);
+
 // Makes the engine load scenes from content: LoadScene(name), LoadScene(index into the list) and
 // ReloadScene all build scene files.
 void InstallContentLoader(Engine& engine);

@@ -25,16 +25,12 @@ std::map<std::string, CacheEntry, std::less<>>& Cache() {
 
 void ReadTemplateFile(const std::string& name, TemplateLookup& entry) {
     const std::string source = "templates/" + name + ".json";
-    std::string text, error;
-    if (!Resources::ReadText(source, text, error)) {
-        entry.missing = true;
-        entry.errors.push_back(error);
-        return;
-    }
     ContentValue root;
-    ContentSyntaxError syntax;
-    if (!ParseContent(text, root, syntax)) {
-        entry.errors.push_back(FormatContentError(source, syntax.line, {}, {}, syntax.what));
+    std::string error;
+    const FileRead read = Resources::ReadContent(source, root, error);
+    if (read != FileRead::Parsed) {
+        entry.missing = read == FileRead::Unreadable;
+        entry.errors.push_back(error);
         return;
     }
     entry.found = std::make_shared<Template>(name, source, std::move(root));

@@ -1,0 +1,69 @@
+#include "engine/content/ContentReadAhead.h"
+
+namespace ng {
+
+ContentReadAhead::~ContentReadAhead() {
+    Stop();
+}
+
+void ContentReadAhead::Start(std::vector<std::string> paths, Reader read) {
+    Stop();
+    for (const std::string& path : paths) entries_.try_emplace(path);
+    order_ = std::move(paths);
+    read_ = std::move(read);
+    worker_ = std::thread([this] { Work(); });
+}
+
+void ContentReadAhead::Work() {
+    std::unique_lock lock(mutex_);
+    for (const std::string& path : order_) {
+        if (stopping_) break;
+        auto it = entries_.find(path);
+        // Gone when a reader took it off the list; a path listed twice is read once.
+        if (it == entries_.end() || it->second.stage != Stage::Waiting) continue;
+        Entry& entry = it->second;
+        entry.stage = Stage::Reading;
+        lock.unlock();
+        ContentValue document;
+        std::string error;
+        const FileRead result = read_(path, document, error);
+        lock.lock();
+        entry.result = result;
+        entry.document = std::move(document);
+        entry.error = std::move(error);
+        entry.stage = Stage::Done;
+        done_.notify_all();
+    }
+}
+
+std::optional<FileRead> ContentReadAhead::Take(std::string_view path, ContentValue& out, std::string& error) {
+    std::unique_lock lock(mutex_);
+    auto it = entries_.find(path);
+    if (it == entries_.end()) return std::nullopt;
+    if (it->second.stage == Stage::Waiting) {
+        entries_.erase(it);
+        lock.unlock();
+        return read_(std::string(path), out, error);
+    }
+    Entry& entry = it->second;
+    done_.wait(lock, [&entry] { return entry.stage == Stage::Done; });
+    out = std::move(entry.document);
+    error = std::move(entry.error);
+    const FileRead result = entry.result;
+    entries_.erase(it);
+    return result;
+}
+
+void ContentReadAhead::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (worker_.joinable()) worker_.join();
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+    order_.clear();
+    stopping_ = false;
+}
+
+}  // namespace ng
