@@ -73,11 +73,10 @@ class Resources {
 
     // Reads a content file with a reader of its own (asset loaders): syntax errors and everything
     // the reader reports through the context become error lines as above, joined into `error`.
-    static bool ReadDocument(std::string_view path, std::string& error,
-                             const std::function<void(const ContentValue&, LoadContext&)>& read);
+    using DocumentReader = std::function<void(const ContentValue&, LoadContext&)>;
+    static bool ReadDocument(std::string_view path, std::string& error, const DocumentReader& read);
 
   private:
-    using DocumentReader = std::function<void(const ContentValue&, LoadContext&)>;
     static bool ReadRecordErased(std::string_view text, std::string_view source,
                                  std::vector<std::string>& errors, const DocumentReader& read);
     static bool ReadRecordFile(std::string_view path, std::vector<std::string>& errors,
