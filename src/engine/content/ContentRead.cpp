@@ -262,6 +262,14 @@ std::string FormatContentError(std::string_view file, int line, std::string_view
     return text;
 }
 
+bool ParseContentDocument(std::string_view text, std::string_view source, ContentValue& out,
+                          std::string& error) {
+    ContentSyntaxError syntax;
+    if (ParseContent(text, out, syntax)) return true;
+    error = FormatContentError(source, syntax.line, {}, {}, syntax.what);
+    return false;
+}
+
 void ReadValue(const ContentValue& v, bool& out, LoadContext& ctx) {
     if (v.isBool())
         out = v.boolean;

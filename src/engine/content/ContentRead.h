@@ -256,6 +256,9 @@ const ContentValue& MemberOrSelf(const ContentValue& object, std::string_view ke
 // One load error as a line: "file:line: object/path: Field.path: message" (empty parts left out).
 std::string FormatContentError(std::string_view file, int line, std::string_view objectPath,
                                std::string_view fieldPath, std::string_view message);
+// Parses the text of `source`; a syntax error becomes its one line, "source:line: what".
+bool ParseContentDocument(std::string_view text, std::string_view source, ContentValue& out,
+                          std::string& error);
 
 void ReportUnknownField(const ContentValue& at, const std::string& field, LoadContext& ctx);
 void ReportNotAnObject(const ContentValue& at, LoadContext& ctx);

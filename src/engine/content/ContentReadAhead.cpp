@@ -6,16 +6,21 @@ ContentReadAhead::~ContentReadAhead() {
     Stop();
 }
 
-void ContentReadAhead::Start(std::vector<std::string> paths, Reader read) {
+void ContentReadAhead::Start(Lister list, Reader read) {
     Stop();
-    for (const std::string& path : paths) entries_.try_emplace(path);
-    order_ = std::move(paths);
+    list_ = std::move(list);
     read_ = std::move(read);
+    listed_ = false;
     worker_ = std::thread([this] { Work(); });
 }
 
 void ContentReadAhead::Work() {
+    std::vector<std::string> paths = list_();
     std::unique_lock lock(mutex_);
+    for (const std::string& path : paths) entries_.try_emplace(path);
+    order_ = std::move(paths);
+    listed_ = true;
+    done_.notify_all();
     for (const std::string& path : order_) {
         if (stopping_) break;
         auto it = entries_.find(path);
@@ -38,6 +43,7 @@ void ContentReadAhead::Work() {
 
 std::optional<FileRead> ContentReadAhead::Take(std::string_view path, ContentValue& out, std::string& error) {
     std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return listed_; });
     auto it = entries_.find(path);
     if (it == entries_.end()) return std::nullopt;
     if (it->second.stage == Stage::Waiting) {
@@ -63,6 +69,7 @@ void ContentReadAhead::Stop() {
     std::lock_guard lock(mutex_);
     entries_.clear();
     order_.clear();
+    listed_ = true;
     stopping_ = false;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Content files read and parsed on a worker thread while the program does something else (the
 // game opens its window meanwhile), so that the first scene's load finds its documents parsed.
-// Each document goes to the first reader of its path, once; a reader that comes before the worker
-// has reached its file takes the file off the list and reads it itself. Stop drops the documents
-// nobody asked for.
+// The list of files is made on the worker too (finding them walks folders). Each document goes to
+// the first reader of its path, once; a reader that comes before the worker has reached its file
+// takes the file off the list and reads it itself. Stop drops the documents nobody asked for.
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -23,13 +23,15 @@ enum class FileRead { Parsed, Unreadable, Malformed };
 
 class ContentReadAhead {
   public:
+    using Lister = std::function<std::vector<std::string>()>;
     using Reader = std::function<FileRead(const std::string& path, ContentValue& out, std::string& error)>;
 
     ~ContentReadAhead();
-    // Reads `paths` with `read`, in order, on a worker thread. Any earlier list is stopped first.
-    void Start(std::vector<std::string> paths, Reader read);
-    // The outcome for `path` when it is on the list and not yet handed out, waiting for the
-    // worker if it is reading that file now; nothing otherwise.
+    // Reads the files `list` names with `read`, in order, on a worker thread. Any earlier list is
+    // stopped first.
+    void Start(Lister list, Reader read);
+    // The outcome for `path` when it is on the list and not yet handed out, waiting for the list
+    // to be made, or for the worker if it is reading that file now; nothing otherwise.
     std::optional<FileRead> Take(std::string_view path, ContentValue& out, std::string& error);
     // Lets the worker finish the file in hand and drops the rest.
     void Stop();
@@ -48,7 +50,9 @@ class ContentReadAhead {
     std::condition_variable done_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<std::string> order_;
+    bool listed_ = true;  // the list is made (or there is none)
     bool stopping_ = false;
+    Lister list_;
     Reader read_;
     std::thread worker_;
 };

@@ -99,10 +99,7 @@ bool CanonicalRoot(fs::path& out) {
 FileRead ReadAndParse(const std::string& path, ContentValue& out, std::string& error) {
     std::string text;
     if (!Resources::ReadText(path, text, error)) return FileRead::Unreadable;
-    ContentSyntaxError syntax;
-    if (ParseContent(text, out, syntax)) return FileRead::Parsed;
-    error = FormatContentError(path, syntax.line, {}, {}, syntax.what);
-    return FileRead::Malformed;
+    return ParseContentDocument(text, path, out, error) ? FileRead::Parsed : FileRead::Malformed;
 }
 
 }  // namespace
@@ -195,8 +192,8 @@ FileRead Resources::ReadContent(std::string_view path, ContentValue& out, std::s
     return ReadAndParse(std::string(path), out, error);
 }
 
-void Resources::ReadAhead(std::vector<std::string> paths) {
-    State().readAhead.Start(std::move(paths), ReadAndParse);
+void Resources::ReadAhead(ContentReadAhead::Lister list) {
+    State().readAhead.Start(std::move(list), ReadAndParse);
 }
 
 void Resources::StopReadingAhead() {
@@ -244,9 +241,9 @@ void Resources::ClearCache() {
 bool Resources::ReadRecordErased(std::string_view text, std::string_view source,
                                  std::vector<std::string>& errors, const DocumentReader& read) {
     ContentValue document;
-    ContentSyntaxError syntax;
-    if (!ParseContent(text, document, syntax)) {
-        errors.push_back(FormatContentError(source, syntax.line, {}, {}, syntax.what));
+    std::string error;
+    if (!ParseContentDocument(text, source, document, error)) {
+        errors.push_back(error);
         return false;
     }
     return ReadParsedRecord(document, source, errors, read);

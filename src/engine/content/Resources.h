@@ -31,9 +31,9 @@ class Resources {
     // The file read and parsed: a syntax error as "path:line: what", an unreadable file as
     // ReadText tells it. A file read ahead is taken from the read-ahead instead of the disk.
     static FileRead ReadContent(std::string_view path, ContentValue& out, std::string& error);
-    // Reads and parses these files on a worker thread from now on (ContentReadAhead.h), until
-    // StopReadingAhead drops what no one asked for.
-    static void ReadAhead(std::vector<std::string> paths);
+    // Reads and parses the files `list` names on a worker thread from now on (ContentReadAhead.h),
+    // until StopReadingAhead drops what no one asked for.
+    static void ReadAhead(ContentReadAhead::Lister list);
     static void StopReadingAhead();
     // Content paths of the files below `folder` whose names end in `suffix`, sorted.
     static std::vector<std::string> List(std::string_view folder, std::string_view suffix);

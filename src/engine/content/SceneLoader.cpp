@@ -78,10 +78,10 @@ bool LogErrors(bool loaded, const std::vector<std::string>& found, std::vector<s
 bool LoadSceneText(Scene& scene, std::string_view text, std::string_view source,
                    std::vector<std::string>* errors) {
     ContentValue document;
-    ContentSyntaxError syntax;
+    std::string error;
     std::vector<std::string> found;
-    if (!ParseContent(text, document, syntax)) {
-        found.push_back(FormatContentError(source, syntax.line, {}, {}, syntax.what));
+    if (!ParseContentDocument(text, source, document, error)) {
+        found.push_back(error);
         return LogErrors(false, found, errors);
     }
     const bool loaded = BuildScene(scene, document, source, true, found);
@@ -141,14 +141,16 @@ std::vector<std::string> ReadSceneList(std::vector<std::string>& errors) {
 }
 
 void ReadSceneAhead(const std::string& name) {
-    std::vector<std::string> files{ScenePath(name)};
-    // Templates first: they are most of what a scene load parses.
-    for (const char* folder :
-         {"templates", "materials", "meshes", "textures", "volumes", "animations", "sounds", "audio"}) {
-        std::vector<std::string> found = Resources::List(folder, ".json");
-        files.insert(files.end(), found.begin(), found.end());
-    }
-    Resources::ReadAhead(std::move(files));
+    Resources::ReadAhead([scene = ScenePath(name)] {
+        std::vector<std::string> files{scene};
+        // Templates first: they are most of what a scene load parses.
+        for (const char* folder :
+             {"templates", "materials", "meshes", "textures", "volumes", "animations", "sounds", "audio"}) {
+            std::vector<std::string> found = Resources::List(folder, ".json");
+            files.insert(files.end(), found.begin(), found.end());
+        }
+        return files;
+    });
 }
 
 void InstallContentLoader(Engine& engine) {

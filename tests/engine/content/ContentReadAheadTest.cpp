@@ -3,6 +3,7 @@
 #include <atomic>
 #include <future>
 #include <map>
+#include <thread>
 
 #include "engine/content/ContentReadAhead.h"
 #include "support/ContentFixture.h"
@@ -41,10 +42,13 @@ double Number(const ContentValue& document) {
 TEST(ContentReadAheadTest, EachFileIsReadOnceAndHandedOutOnceWhoeverComesFirst) {
     CountingReader reader;
     ContentReadAhead ahead;
-    ahead.Start({"first.json", "slow.json", "after.json", "first.json"},
-                [&reader](const std::string& path, ContentValue& out, std::string& error) {
-                    return reader(path, out, error);
-                });
+    ahead.Start(
+        [] {
+            return std::vector<std::string>{"first.json", "slow.json", "after.json", "first.json"};
+        },
+        [&reader](const std::string& path, ContentValue& out, std::string& error) {
+            return reader(path, out, error);
+        });
     reader.slowStarted.wait();  // the worker is held on the second file
 
     ContentValue document;
@@ -77,10 +81,13 @@ TEST(ContentReadAheadTest, EachFileIsReadOnceAndHandedOutOnceWhoeverComesFirst) 
 TEST(ContentReadAheadTest, StoppingWaitsForTheFileInHandAndDropsEverything) {
     CountingReader reader;
     ContentReadAhead ahead;
-    ahead.Start({"slow.json", "never.json"},
-                [&reader](const std::string& path, ContentValue& out, std::string& error) {
-                    return reader(path, out, error);
-                });
+    ahead.Start(
+        [] {
+            return std::vector<std::string>{"slow.json", "never.json"};
+        },
+        [&reader](const std::string& path, ContentValue& out, std::string& error) {
+            return reader(path, out, error);
+        });
     reader.slowStarted.wait();
     auto stopping = std::async(std::launch::async, [&ahead] { ahead.Stop(); });
     reader.letSlowGo.set_value();
@@ -92,12 +99,38 @@ TEST(ContentReadAheadTest, StoppingWaitsForTheFileInHandAndDropsEverything) {
     EXPECT_EQ(reader.calls["slow.json"], 1) << "read to its end";
 }
 
+TEST(ContentReadAheadTest, AReaderThatComesBeforeTheListIsMadeWaitsForIt) {
+    std::promise<void> letTheListGo;
+    CountingReader reader;
+    ContentReadAhead ahead;
+    ahead.Start(
+        [listMayGo = letTheListGo.get_future().share()] {
+            listMayGo.wait();
+            return std::vector<std::string>{"listed.json"};
+        },
+        [&reader](const std::string& path, ContentValue& out, std::string& error) {
+            return reader(path, out, error);
+        });
+    auto taken = std::async(std::launch::async, [&ahead] {
+        ContentValue document;
+        std::string error;
+        return ahead.Take("listed.json", document, error);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // most often the reader asks first
+    letTheListGo.set_value();
+    EXPECT_EQ(taken.get(), FileRead::Parsed) << "not taken for a file off the list";
+    ahead.Stop();
+    EXPECT_EQ(reader.calls["listed.json"], 1);
+}
+
 // Through the content folder: the outcomes a reader would get from the disk, and nothing stale.
 TEST(ContentReadAheadTest, ContentReadAheadGivesWhatTheDiskGivesAndNothingStale) {
     ScratchContent content;
     content.Write("notes/good.json", R"({"n": 1})");
     content.Write("notes/bad.json", "{\n\"n\": 1,,\n}");
-    Resources::ReadAhead({"notes/good.json", "notes/bad.json", "notes/none.json"});
+    Resources::ReadAhead([] {
+        return std::vector<std::string>{"notes/good.json", "notes/bad.json", "notes/none.json"};
+    });
     const struct {
         const char* path;
         FileRead expected;
@@ -119,7 +152,7 @@ TEST(ContentReadAheadTest, ContentReadAheadGivesWhatTheDiskGivesAndNothingStale)
     }
 
     // Read ahead, then changed on disk: once the read-ahead stops, the disk is read again.
-    Resources::ReadAhead({"notes/good.json"});
+    Resources::ReadAhead([] { return std::vector<std::string>{"notes/good.json"}; });
     content.Write("notes/good.json", R"({"n": 2})");
     Resources::StopReadingAhead();
     ContentValue document;
@@ -129,7 +162,7 @@ TEST(ContentReadAheadTest, ContentReadAheadGivesWhatTheDiskGivesAndNothingStale)
 
     // Read ahead in one folder, asked for in another: the other folder's file.
     content.Write("moved/notes/good.json", R"({"n": 3})");
-    Resources::ReadAhead({"notes/good.json"});
+    Resources::ReadAhead([] { return std::vector<std::string>{"notes/good.json"}; });
     Resources::SetContentRoot(content.root() / "moved");
     ASSERT_EQ(Resources::ReadContent("notes/good.json", document, error), FileRead::Parsed);
     EXPECT_EQ(Number(document), 3);
