@@ -218,8 +218,6 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         for (const std::string& e : errors) Log::Error(e);
         if (!list.empty()) scene = list.front();
     }
-    // Its files are parsed while the window opens.
-    if (!scene.empty()) ReadSceneAhead(scene);
 
     // The window outlives the engine: the renderer's GPU objects go before the context.
     std::unique_ptr<Window> window;
@@ -237,6 +235,9 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         }
         Screen::Attach(window.get());
     }
+    // Its files are parsed while the renderer builds its shaders. Not while the window opens:
+    // beside the GL driver being loaded the worker slowed the window by as much as it saved.
+    if (!scene.empty()) ReadSceneAhead(scene);
 
     int status = 0;
     {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/window/Window.h"
 
 namespace ng {
@@ -148,16 +150,23 @@ SdlInput::SdlInput(Window& window) : window_(window) {
     // Input methods draw their own candidate list, so composing Chinese needs nothing from us.
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_StartTextInput();
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_IsGameController(i))
-            if (SDL_GameController* c = SDL_GameControllerOpen(i)) controllers_.push_back(c);
 }
 
 SdlInput::~SdlInput() {
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlInput::Pump(InputWriter& writer) {
+    // SDL's controller start scans the input devices, a few milliseconds that would keep the first
+    // frame off the screen; so it waits for the second pump. It announces the controllers already
+    // plugged in as added (SDL_CONTROLLERDEVICEADDED), which opens them below.
+    if (pumped_ && !controllersTried_) {
+        controllersTried_ = true;
+        controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!controllersStarted_) Log::Info(std::string("No game controllers: ") + SDL_GetError());
+    }
+    pumped_ = true;
     glm::ivec2 size = window_.size();
     writer.SetWindowSize(glm::vec2(size));
     window_.PumpEvents([&](const SDL_Event& event) { Handle(event, writer); });

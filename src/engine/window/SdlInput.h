@@ -28,6 +28,9 @@ class SdlInput : public InputBackend {
     void UpdateSticks(InputWriter& writer);
 
     Window& window_;
+    bool pumped_ = false;
+    bool controllersTried_ = false;
+    bool controllersStarted_ = false;
     std::vector<_SDL_GameController*> controllers_;
     glm::vec2 leftStick_{0.0f}, rightStick_{0.0f};
 };

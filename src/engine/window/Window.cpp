@@ -20,7 +20,8 @@ struct Window::Native {
 
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+// Game controllers are the input backend's (SdlInput), started once the first frame is shown.
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 void RequestContext(bool gles) {
     SDL_GL_ResetAttributes();

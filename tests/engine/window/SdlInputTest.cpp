@@ -120,15 +120,18 @@ TEST_F(SdlInputTest, TextMouseAndFingers) {
     EXPECT_TRUE(Input::touches().empty());
 }
 
-TEST_F(SdlInputTest, AVirtualControllerDrivesTheSameActionsAsTheKeys) {
+TEST_F(SdlInputTest, AControllerPluggedInBeforeTheFirstFrameDrivesTheSameActionsAsTheKeys) {
     // The hidden window never has the focus, and SDL drops a controller's events without it.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // The backend looks for controllers only once the first frame is shown (SetUp's frame), so
+    // this one is already there when it starts looking.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(device, 0) << SDL_GetError();
     SDL_Joystick* stick = SDL_JoystickOpen(device);
     ASSERT_NE(stick, nullptr) << SDL_GetError();
-    Frame();  // the backend opens the controller it was told of
+    Frame();  // the backend starts looking and opens the controller it finds
 
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -32767);  // pushed forward
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTX, 32767);
@@ -152,6 +155,7 @@ TEST_F(SdlInputTest, AVirtualControllerDrivesTheSameActionsAsTheKeys) {
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(device);
     Frame();
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace
