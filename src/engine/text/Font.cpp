@@ -29,25 +29,27 @@ std::uint64_t GlyphKey(char32_t code, int pixelSize) {
     return (std::uint64_t(pixelSize) << 32) | code;
 }
 
-struct FontFile {
-    bool found = false;
+// The interface font: the file found, and the font opened from it (null when no installed font
+// covers the game's characters, or the one found would not open).
+struct ChineseFont {
     std::string path;
     int index = 0;
+    std::unique_ptr<Font> font;
 };
 
-FontFile FindChineseFontFile() {
-    FontFile file;
-    file.found = FindSystemFont("sans-serif:lang=zh-cn", kChineseProbe, file.path, file.index);
-    return file;
+ChineseFont FindChineseFont() {
+    ChineseFont chinese;
+    if (FindSystemFont("sans-serif:lang=zh-cn", kChineseProbe, chinese.path, chinese.index))
+        chinese.font = Font::Open(chinese.path, chinese.index);
+    return chinese;
 }
 
 std::once_flag defaultSearchStarted;
-std::future<FontFile> defaultSearch;
+std::future<ChineseFont> defaultSearch;
 
 // Only the first call starts the search, on a worker or (deferred) in whoever asks for it.
 void StartDefaultSearch(std::launch policy) {
-    std::call_once(defaultSearchStarted,
-                   [policy] { defaultSearch = std::async(policy, FindChineseFontFile); });
+    std::call_once(defaultSearchStarted, [policy] { defaultSearch = std::async(policy, FindChineseFont); });
 }
 
 }  // namespace
@@ -108,6 +110,10 @@ std::unique_ptr<Font> Font::Open(const std::string& path, int faceIndex) {
         Log::Error("Text: font " + path + " has no outlines; only scalable fonts are used");
         return nullptr;
     }
+    // FreeType sets a face up for hinting on its first glyph: for a Chinese font a look at every
+    // character it has, about a millisecond. Paid here, on the worker for the interface font,
+    // instead of by the first text drawn.
+    if (impl.Activate(16)) FT_Load_Glyph(impl.face, 0, FT_LOAD_TARGET_LIGHT);
     font->familyName_ = impl.face->family_name ? impl.face->family_name : path;
     return font;
 }
@@ -119,12 +125,11 @@ void Font::FindDefaultInBackground() {
 Font& Font::Default() {
     static const std::unique_ptr<Font> font = [] {
         StartDefaultSearch(std::launch::deferred);
-        const FontFile chinese = defaultSearch.get();
-        if (chinese.found)
-            if (auto found = Open(chinese.path, chinese.index)) {
-                Log::Info("Text: interface font " + found->familyName() + " (" + chinese.path + ")");
-                return found;
-            }
+        ChineseFont chinese = defaultSearch.get();
+        if (chinese.font) {
+            Log::Info("Text: interface font " + chinese.font->familyName() + " (" + chinese.path + ")");
+            return std::move(chinese.font);
+        }
         std::string path;
         int index = 0;
         Log::Error(

@@ -34,9 +34,9 @@ class Font {
     // The process-wide interface font: the system's choice for simplified Chinese, found with
     // fontconfig and checked to cover the game's characters; logs which one was taken.
     static Font& Default();
-    // Starts the search for the interface font's file on another thread (fontconfig reads its
-    // whole configuration and cache, milliseconds at start-up); Default() takes its answer.
-    // Only the first call starts anything.
+    // Starts the search for the interface font on another thread, which also opens it
+    // (fontconfig reads its whole configuration and cache, FreeType sets the face up: milliseconds
+    // at start-up); Default() takes its answer. Only the first call starts anything.
     static void FindDefaultInBackground();
 
     ~Font();
