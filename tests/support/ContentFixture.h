@@ -70,6 +70,9 @@ struct Grill : Station {
     ListenerList<> onDone;
     ListenerList<int> onCount;
 
+    static inline int made = 0;  // every Grill built, those of check builds included
+    Grill() { ++made; }
+
     // What the hooks saw.
     static inline std::vector<std::string>* journal = nullptr;
     bool targetSetAtCreate = false;

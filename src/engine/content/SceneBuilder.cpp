@@ -188,7 +188,7 @@ std::shared_ptr<const Template> SceneBuilder::InstancedTemplate(const ContentVal
         Error(*name, "copies of templates nest deeper than " + std::to_string(bounds::kTemplateNesting));
         return nullptr;
     }
-    std::shared_ptr<const Template> found = FindTemplate(*name, TemplateCheck::ByPlacing);
+    std::shared_ptr<const Template> found = FindTemplate(*name, TemplateCheck::Later);
     // A template checked while it is being instanced would build itself without end.
     if (found && std::find(instancing_.begin(), instancing_.end(), found.get()) != instancing_.end()) {
         Error(*name, "the template \"" + name->string + "\" contains itself");
@@ -216,6 +216,7 @@ SceneObject* SceneBuilder::BuildInstance(const Template& source, Transform* pare
     SceneObject* root = inner->BuildObject(source.root(), parent, source.name());
     inner->ResolveReferences();
     AddErrors(inner->errors());
+    if (!inner->failed()) MarkTemplateChecked(source.name());
     if (!inner->openScenePaths_.empty() || !inner->openCopies_.empty())
         openCopies_.push_back(std::move(inner));
     return root;
@@ -318,6 +319,8 @@ void SceneBuilder::ResolveReferences() {
             },
             "the scene");
     }
+    for (const std::string& name : namedTemplates_) AddErrors(FindTemplateFile(scene_, name).errors);
+    namedTemplates_.clear();
     objectPath_ = objectPath;
     RestoreFieldPath({});
 }
@@ -339,7 +342,9 @@ void SceneBuilder::ResolveScenePaths(const std::function<SceneObject*(std::strin
 }
 
 std::shared_ptr<const Template> SceneBuilder::FindTemplate(const ContentValue& name) {
-    return FindTemplate(name, TemplateCheck::Now);
+    std::shared_ptr<const Template> found = FindTemplate(name, TemplateCheck::Later);
+    if (found) namedTemplates_.push_back(found->name());
+    return found;
 }
 
 std::shared_ptr<const Template> SceneBuilder::FindTemplate(const ContentValue& name, TemplateCheck check) {

@@ -48,7 +48,8 @@ class SceneBuilder final : public LoadContext {
     enum class ScenePaths { kLeaveOpen, kThisFile, kLiveScene };
     void ResolveScenePathsIn(ScenePaths where) { scenePaths_ = where; }
 
-    // Resolves the references asked for while building; call once, after the last BuildObject.
+    // Resolves the references asked for while building and checks the templates named in fields
+    // (those placed were checked by their copies); call once, after the last BuildObject.
     void ResolveReferences();
     // Removes every object built (they never ran a hook).
     void Discard();
@@ -116,6 +117,8 @@ class SceneBuilder final : public LoadContext {
     // references report through their own builder (its file, its lines).
     std::vector<std::unique_ptr<SceneBuilder>> openCopies_;
     std::vector<const Template*> instancing_;  // the templates whose copies are being built
+    // Templates named in fields, checked once the file is built unless a copy placed checked them.
+    std::vector<std::string> namedTemplates_;
     // Objects built for the file, template copies included; copies count into their file's.
     std::shared_ptr<int> objectsBuilt_ = std::make_shared<int>(0);
 };

@@ -69,6 +69,11 @@ TemplateLookup FindTemplateFile(Scene& scene, const std::string& name, TemplateC
     return entry.lookup;
 }
 
+void MarkTemplateChecked(const std::string& name) {
+    auto it = Cache().find(name);
+    if (it != Cache().end()) it->second.checked = true;
+}
+
 std::shared_ptr<const Template> LoadTemplate(const std::string& name) {
     TemplateLookup lookup = FindTemplateFile(Engine::current().scene(), name);
     for (const std::string& e : lookup.errors) Log::Error(e);

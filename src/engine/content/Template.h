@@ -50,17 +50,21 @@ SceneObject* Spawn(const Template& source, glm::vec3 position, glm::quat rotatio
 
 // content/templates/<name>.json, read once; later calls answer from the cache. `missing` tells a
 // template that does not exist from a broken one, whose errors come with it. A template is
-// checked once, by building it into `scene` without any hook running and removing it again;
-// one about to be placed in a file skips that, as the placing build checks it the same way
-// (a scene load would otherwise build each placed template twice).
+// checked once, by building it into `scene` without any hook running and removing it again.
+// `Later` leaves that to the caller, so that a scene load does not build a template twice: a
+// file that places a template checks it by the placing build, and one that names it in a field
+// asks again once the file is built, when a copy it placed may have checked it already.
 struct TemplateLookup {
     std::shared_ptr<const Template> found;
     bool missing = false;
     std::vector<std::string> errors;
 };
-enum class TemplateCheck { Now, ByPlacing };
+enum class TemplateCheck { Now, Later };
 TemplateLookup FindTemplateFile(Scene& scene, const std::string& name,
                                 TemplateCheck check = TemplateCheck::Now);
+
+// A copy of the template built into a file without an error checked it as the check build would.
+void MarkTemplateChecked(const std::string& name);
 
 // The same for code, checked in the current engine's scene; the errors are logged.
 std::shared_ptr<const Template> LoadTemplate(const std::string& name);

@@ -97,6 +97,38 @@ TEST_F(ContentTemplateTest, TemplatesFromFieldsSelfReferenceAndFailures) {
     EXPECT_EQ(sim->scene().objectCount(), 2u) << "checking templates leaves nothing behind";
 }
 
+// A template a scene both names in a field and places is built once, by the copy, whichever
+// comes first; one it only names is built once more, to check it. A broken one fails the load with
+// its own error, once.
+TEST_F(ContentTemplateTest, ATemplateTheSceneNamesAndPlacesIsBuiltOnce) {
+    const std::string kiosk = R"({"name": "Kiosk", "components": [{"type": "Grill", "spawn": "Sausage"}]})";
+    const std::string copy = R"({"template": "Sausage"})";
+    const struct {
+        std::string objects;
+        int grillsMade;
+    } cases[] = {{kiosk + "," + copy, 2}, {copy + "," + kiosk, 2}, {kiosk, 2}};
+    for (const auto& c : cases) {
+        ClearTemplateCache();
+        const int before = Grill::made;
+        ASSERT_TRUE(sim->LoadSceneText(R"({"objects": [)" + c.objects + "]}"))
+            << ::testing::PrintToString(sim->errors());
+        EXPECT_EQ(Grill::made - before, c.grillsMade) << c.objects;
+        const auto& spawn = sim->scene().Find("Kiosk")->GetComponent<Grill>()->spawn;
+        ASSERT_NE(spawn, nullptr);
+        EXPECT_EQ(spawn->name(), "Sausage");
+    }
+
+    const std::string broken = R"({"name": "Kiosk", "components": [{"type": "Grill", "spawn": "Broken"}]})";
+    for (const std::string& objects : {broken, broken + R"(, {"template": "Broken"})"}) {
+        ClearTemplateCache();
+        sim->ClearLog();
+        EXPECT_FALSE(sim->LoadSceneText(R"({"objects": [)" + objects + "]}"));
+        EXPECT_EQ(sim->errors(),
+                  std::vector<std::string>{"templates/Broken.json:2: Broken: colour: unknown field"})
+            << objects;
+    }
+}
+
 // A scene places copies of templates: each copy keeps its own references, takes the placement,
 // name, extra components and children authored on it, and its objects are reachable by path.
 TEST_F(ContentTemplateTest, ScenesPlaceCopiesOfTemplates) {
