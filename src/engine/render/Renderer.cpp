@@ -388,6 +388,7 @@ void Renderer::Render() {
         RunPassesThrough(view, RenderPassEvent::BeforeRenderingTransparents);
         DrawTransparents(view);
         if (!highlighted_.empty()) DrawOutline(view);
+        SceneSent(view);
         RunPassesThrough(view, RenderPassEvent::BeforeRenderingPostProcessing);
         RunPassesThrough(view, RenderPassEvent::AfterRendering);
         EndCamera(view);

@@ -139,6 +139,8 @@ class Renderer : public EngineModule, private CameraRenderer {
     virtual void DrawSky(const CameraView& /*view*/) {}
     virtual void DrawOutline(const CameraView& /*view*/) {}
     virtual void DrawTransparents(const CameraView& /*view*/) {}
+    // Every draw of the camera's scene is sent; its effects and its copy to the screen come next.
+    virtual void SceneSent(const CameraView& /*view*/) {}
     virtual void EndCamera(const CameraView& /*view*/) {}
     virtual void EndBackendFrame(const UiDrawList* /*ui*/) {}
     virtual RenderContext& context() = 0;

@@ -110,6 +110,7 @@ struct GlRenderer::State : RenderContext {
     std::shared_ptr<Material> blit, sky, outlineMask, outline, shadowDepth, particle, ui;
     const CameraView* view = nullptr;
     long frame = 0;
+    bool uiProgramUsed = false;
     int mainTexId = Shader::PropertyToID("_MainTex");
     int depthTexId = Shader::PropertyToID("_CameraDepthTexture");
     int outlineColorId = Shader::PropertyToID("_OutlineColor");
@@ -142,6 +143,7 @@ struct GlRenderer::State : RenderContext {
     bool TradeForCopy(const RenderCommand& copy, const RenderCommand& drawBack);
     void FillFrame(FrameBlock& block, const CameraView* camera, const glm::mat4& viewProjection);
     void DrawUi(const UiDrawList& list);
+    void PrepareUiProgram();
 };
 
 GlRenderer::State::~State() {
@@ -730,6 +732,11 @@ void GlRenderer::DrawOutline(const CameraView& view) {
     s.FullScreen(*s.outline, 0, s.mask.color);
 }
 
+void GlRenderer::SceneSent(const CameraView&) {
+    State& s = *gl_;
+    if (!s.uiProgramUsed) s.PrepareUiProgram();
+}
+
 void GlRenderer::EndCamera(const CameraView&) {
     State& s = *gl_;
     for (Temporary& t : s.temporaries) t.inUse = false;
@@ -738,10 +745,30 @@ void GlRenderer::EndCamera(const CameraView&) {
     s.view = nullptr;
 }
 
+// The software rasterizer compiles a program's triangle set-up on its first draw, some 4 ms on
+// this thread. The effects that follow the scene wait for the rasterizer's threads to finish
+// drawing it, so the interface's program is drawn once first, a triangle that covers no pixel,
+// and its compile fills that wait instead of adding to the first frame. A no-op on a GPU.
+void GlRenderer::State::PrepareUiProgram() {
+    uiProgramUsed = true;
+    const GlProgram* program = ui ? Use(*ui, 0) : nullptr;
+    if (!program) return;
+    ApplyValues(*program, *ui, 0);
+    BindWindow();  // which also sends the camera's scene to the rasterizer's threads
+    const UiVertex nothing[3]{};
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    BindCameraTarget();
+}
+
 void GlRenderer::State::DrawUi(const UiDrawList& list) {
     if (!ui || list.commands.empty()) return;
     const GlProgram* program = Use(*ui, 0);
     if (!program) return;
+    uiProgramUsed = true;
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),

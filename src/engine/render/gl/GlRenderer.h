@@ -33,6 +33,7 @@ class GlRenderer : public Renderer {
     void DrawSky(const CameraView& view) override;
     void DrawOutline(const CameraView& view) override;
     void DrawTransparents(const CameraView& view) override;
+    void SceneSent(const CameraView& view) override;
     void EndCamera(const CameraView& view) override;
     void EndBackendFrame(const UiDrawList* ui) override;
     RenderContext& context() override;
