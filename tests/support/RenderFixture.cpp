@@ -42,6 +42,7 @@ void RenderFixture::Open(int width, int height, bool gles) {
     Screen::Attach(window_.get());
     SimOptions sim;
     sim.window = window_.get();
+    sim.programCache = programCache_;
     sim_ = std::make_unique<SimHarness>(sim);
     renderer_ = sim_->engine().Find<GlRenderer>();
     auto cube = std::make_shared<Mesh>();

@@ -45,6 +45,7 @@ class RenderFixture : public ::testing::Test {
     // Saves the picture under the test's name in the build folder, for a human to look at.
     void Keep(const Image& image, const std::string& suffix = "") const;
 
+    std::string programCache_;  // where Open's renderer keeps linked programs; empty: not kept
     std::unique_ptr<Window> window_;
     std::unique_ptr<SimHarness> sim_;
     GlRenderer* renderer_ = nullptr;

@@ -27,6 +27,7 @@ SimHarness::SimHarness(SimOptions options) : options_(std::move(options)) {
     EngineSetup setup;
     setup.preferencesPath = options_.preferencesPath;
     setup.window = options_.window;
+    setup.programCache = options_.programCache;
     AddEngineModules(*engine_, setup);
     input_ = &engine_->Find<Input>()->UseBackend<ScriptedInput>();
     preferences_ = engine_->Find<PreferenceStore>();

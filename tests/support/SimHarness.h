@@ -35,6 +35,8 @@ struct SimOptions {
     std::string preferencesPath;
     // A window to draw into with the GL renderer; none: the none renderer.
     Window* window = nullptr;
+    // Where the GL renderer keeps linked shader programs; empty: every program compiled.
+    std::string programCache;
     // Test-only component types, registered after the game's own.
     std::function<void(TypeRegistry&)> registerTypes;
 };

@@ -13,6 +13,7 @@
 #include "engine/app/PreferenceStore.h"
 #include "engine/app/Recording.h"
 #include "engine/app/RunFigures.h"
+#include "engine/app/UserFolders.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -248,6 +249,7 @@ int RunApp(const AppOptions& options, const std::function<void(TypeRegistry&)>& 
         setup.window = window.get();
         setup.audio = options.headless ? AudioBackendKind::None : AudioBackendKind::OpenAL;
         setup.touchControls = window && window->hasTouchScreen();
+        setup.programCache = (UserCacheFolder() / "programs").string();
         // The bot and a replay start from their own preferences and never touch the player's.
         if (options.autoplay || replaying) setup.preferencesPath.clear();
         Renderer* renderer = &AddEngineModules(engine, setup);

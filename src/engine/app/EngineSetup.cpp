@@ -26,7 +26,7 @@ Renderer& AddEngineModules(Engine& engine, const EngineSetup& setup) {
     engine.AddModule<NavigationWorld>(engine).AddGeometrySource(AddStaticColliderGeometry);
     engine.AddModule<AudioDevice>(setup.audio);
     engine.AddModule<AnimationModule>();
-    if (setup.window) return engine.AddModule<GlRenderer>(*setup.window);
+    if (setup.window) return engine.AddModule<GlRenderer>(*setup.window, setup.programCache);
     return engine.AddModule<NoneRenderer>();
 }
 

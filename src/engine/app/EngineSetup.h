@@ -17,6 +17,7 @@ struct EngineSetup {
     Window* window = nullptr;  // null: no SDL input, the none renderer
     AudioBackendKind audio = AudioBackendKind::None;
     std::string preferencesPath = PreferenceStore::DefaultPath();  // empty: kept in memory only
+    std::string programCache;  // where linked shader programs are kept between runs; empty: not kept
     bool touchControls = false;
 };
 

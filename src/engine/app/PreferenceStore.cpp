@@ -1,7 +1,6 @@
 #include "engine/app/PreferenceStore.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/app/UserFolders.h"
 #include "engine/content/ContentValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -138,18 +138,7 @@ bool WriteAll(int fd, const std::string& text) {
 }  // namespace
 
 std::string PreferenceStore::DefaultPath() {
-    fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
-        base = xdg;  // the XDG rules ignore a relative value
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !*home) {
-            const passwd* user = ::getpwuid(::getuid());
-            home = user ? user->pw_dir : ".";
-        }
-        base = fs::path(home) / ".local" / "share";
-    }
-    return (base / "nightgrill" / "prefs.json").string();
+    return (UserDataFolder() / "prefs.json").string();
 }
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {

@@ -52,13 +52,11 @@ std::string MapToSourceFiles(const std::string& log, const std::vector<ShaderSou
     return mapped;
 }
 
-GLuint Compile(GLenum stage, const std::string& preamble, const std::string& source,
-               const std::vector<ShaderSourceLine>& lines, std::string& error) {
+GLuint Compile(GLenum stage, const std::string& text, const std::vector<ShaderSourceLine>& lines,
+               std::string& error) {
     GLuint shader = glCreateShader(stage);
-    // The source's own lines count from 1 whatever the preamble holds.
-    const std::string numbered = preamble + "#line 1\n";
-    const char* parts[] = {numbered.c_str(), source.c_str()};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* source = text.c_str();
+    glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -69,6 +67,34 @@ GLuint Compile(GLenum stage, const std::string& preamble, const std::string& sou
         return 0;
     }
     return shader;
+}
+
+// The pass's two stages compiled and linked; 0 with the driver's log. `keep` asks the driver to be
+// able to hand the linked program out as a binary.
+GLuint CompileAndLink(const ShaderPass& pass, const std::string& vertexText, const std::string& fragmentText,
+                      bool keep, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexText, pass.vertexLines, error);
+    if (!vs) return 0;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentText, pass.fragmentLines, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    if (keep) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        error = "link: " + InfoLog(program, true);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
 }
 
 bool IsSampler(GLenum type) {
@@ -91,27 +117,18 @@ std::string GlProgram::Preamble(bool gles) {
     return "#version 330 core\n";
 }
 
-bool GlProgram::Build(const ShaderPass& pass, bool gles, std::string& error) {
-    const std::string preamble = Preamble(gles);
-    GLuint vs = Compile(GL_VERTEX_SHADER, preamble, pass.vertexSource, pass.vertexLines, error);
-    if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, preamble, pass.fragmentSource, pass.fragmentLines, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        error = "link: " + InfoLog(program, true);
-        glDeleteProgram(program);
-        return false;
+bool GlProgram::Build(const ShaderPass& pass, bool gles, const GlProgramCache* cache, std::string& error) {
+    // The source's own lines count from 1 whatever the preamble holds.
+    const std::string numbered = Preamble(gles) + "#line 1\n";
+    const std::string vertexText = numbered + pass.vertexSource;
+    const std::string fragmentText = numbered + pass.fragmentSource;
+    const bool keep = cache && cache->enabled();
+    GLuint program = keep ? cache->Load(vertexText, fragmentText) : 0;
+    loadedFromCache_ = program != 0;
+    if (!program) {
+        program = CompileAndLink(pass, vertexText, fragmentText, keep, error);
+        if (!program) return false;
+        if (keep) cache->Store(program, vertexText, fragmentText);
     }
     if (id_) glDeleteProgram(id_);
     id_ = program;

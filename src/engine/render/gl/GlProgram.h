@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Shader.h"
+#include "engine/render/gl/GlProgramCache.h"
 
 namespace ng {
 
@@ -42,8 +43,11 @@ class GlProgram {
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // Builds the pass for a desktop 3.3 core or an ES 3.0 context; false with the driver's log.
-    bool Build(const ShaderPass& pass, bool gles, std::string& error);
+    // Builds the pass for a desktop 3.3 core or an ES 3.0 context, taking the linked program from
+    // `cache` when it holds it and keeping it there when not (null: compiled, not kept); false
+    // with the driver's log.
+    bool Build(const ShaderPass& pass, bool gles, const GlProgramCache* cache, std::string& error);
+    bool loadedFromCache() const { return loadedFromCache_; }
 
     GLuint id() const { return id_; }
     const std::vector<GlUniform>& uniforms() const { return uniforms_; }
@@ -58,6 +62,7 @@ class GlProgram {
 
   private:
     GLuint id_ = 0;
+    bool loadedFromCache_ = false;
     std::vector<GlUniform> uniforms_;  // sorted by property id
     GLint shadowMap_ = -1;
     GLint drawLightCount_ = -1, drawLights_ = -1;

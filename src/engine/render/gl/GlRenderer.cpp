@@ -89,7 +89,8 @@ void BindInstances(GLuint instanceBuffer, std::uint32_t firstInstance) {
 }  // namespace
 
 struct GlRenderer::State : RenderContext {
-    explicit State(GlRenderer& owner, bool gles) : owner(owner), resources(gles) {}
+    State(GlRenderer& owner, bool gles, std::string programCache)
+        : owner(owner), resources(gles, std::move(programCache)) {}
     ~State() override;
 
     GlRenderer& owner;
@@ -159,8 +160,8 @@ GlRenderer::State::~State() {
     glDeleteTextures(1, &shadowMap);
 }
 
-GlRenderer::GlRenderer(Window& window)
-    : gl_(std::make_unique<State>(*this, window.isGles())), window_(window) {
+GlRenderer::GlRenderer(Window& window, std::string programCache)
+    : gl_(std::make_unique<State>(*this, window.isGles(), std::move(programCache))), window_(window) {
     State& s = *gl_;
     GLuint buffers[7];
     glGenBuffers(7, buffers);
@@ -239,7 +240,7 @@ GlRenderer::~GlRenderer() = default;
 bool GlRenderer::CheckShader(const Shader& shader, std::string& error) {
     for (std::size_t i = 0; i < shader.passes().size(); ++i) {
         GlProgram program;
-        if (!program.Build(shader.passes()[i], !epoxy_is_desktop_gl(), error)) {
+        if (!program.Build(shader.passes()[i], !epoxy_is_desktop_gl(), nullptr, error)) {
             error = shader.name() + " pass " + std::to_string(i) + ": " + error;
             return false;
         }

@@ -14,7 +14,8 @@ class Window;
 
 class GlRenderer : public Renderer {
   public:
-    explicit GlRenderer(Window& window);
+    // Linked shader programs are kept in the folder `programCache` for the next start (empty: not kept).
+    explicit GlRenderer(Window& window, std::string programCache = {});
     ~GlRenderer() override;
 
     bool CaptureFrame(Image& out) override;

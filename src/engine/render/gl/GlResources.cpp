@@ -175,7 +175,7 @@ const GlProgram* GlResources::Program(const Shader& shader, std::size_t pass,
         }
         auto program = std::make_unique<GlProgram>();
         std::string error;
-        if (program->Build(shader.passes()[pass], gles_, error))
+        if (program->Build(shader.passes()[pass], gles_, &programCache_, error))
             e.program = std::move(program);
         else
             Log::Error("Shader '" + shader.name() + "' pass " + std::to_string(pass) +

@@ -52,7 +52,8 @@ struct GlTarget {
 
 class GlResources {
   public:
-    explicit GlResources(bool gles) : gles_(gles) {}
+    // Linked programs are kept in `programCache` between runs (GlProgramCache; empty: not kept).
+    GlResources(bool gles, std::string programCache) : gles_(gles), programCache_(std::move(programCache)) {}
     ~GlResources();
 
     // The VAO of a mesh, uploaded (again) when new or when its revision changed. The model
@@ -88,6 +89,7 @@ class GlResources {
     };
 
     bool gles_;
+    GlProgramCache programCache_;
     std::unordered_map<const MeshData*, GlMesh> meshes_;
     std::unordered_map<const Texture*, GlTexture> textures_;
     std::unordered_map<const Image*, GlTexture> images_;

@@ -1,0 +1,124 @@
+#include "engine/render/gl/GlProgramCache.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/FileWrite.h"
+#include "engine/core/Log.h"
+
+namespace ng {
+namespace {
+
+constexpr char kMagic[4] = {'N', 'G', 'P', 'B'};
+constexpr std::uint32_t kFileVersion = 1;
+// Larger than any program of ours by far; a bigger file is not read.
+constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+
+// The file: a header, then the driver's binary as it handed it out.
+struct Header {
+    char magic[4];
+    std::uint32_t version;
+    std::uint64_t key;       // the hash the file is named by, to tell a collision of names
+    std::uint64_t checksum;  // of the binary
+    std::uint32_t format;    // the driver's binary format
+    std::uint32_t size;      // of the binary
+};
+
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 1469598103934665603ull) {
+    for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+std::string GlString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+bool CanHandOutBinaries() {
+    if (!epoxy_is_desktop_gl() && epoxy_gl_version() < 30) return false;
+    if (epoxy_is_desktop_gl() && epoxy_gl_version() < 41 &&
+        !epoxy_has_gl_extension("GL_ARB_get_program_binary"))
+        return false;
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    return formats > 0;
+}
+
+}  // namespace
+
+GlProgramCache::GlProgramCache(std::string folder) {
+    if (folder.empty() || !CanHandOutBinaries()) return;
+    folder_ = std::move(folder);
+    driver_ = GlString(GL_RENDERER) + '\n' + GlString(GL_VERSION);
+}
+
+std::string GlProgramCache::FileOf(const std::string& vertexSource, const std::string& fragmentSource,
+                                   std::uint64_t& key) const {
+    key = Fnv1a(fragmentSource, Fnv1a(std::string_view("\0", 1), Fnv1a(vertexSource, Fnv1a(driver_ + '\0'))));
+    char name[17];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(key));
+    return (std::filesystem::path(folder_) / (std::string(name) + ".program")).string();
+}
+
+GLuint GlProgramCache::Load(const std::string& vertexSource, const std::string& fragmentSource) const {
+    if (!enabled()) return 0;
+    std::uint64_t key = 0;
+    const std::string path = FileOf(vertexSource, fragmentSource, key);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return 0;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+    if (ec || bytes < sizeof(Header) || bytes > kMaxFileBytes) return 0;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Header header;
+    if (file.size() != bytes) return 0;
+    std::memcpy(&header, file.data(), sizeof header);
+    const std::string_view binary(file.data() + sizeof header, file.size() - sizeof header);
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFileVersion ||
+        header.key != key || header.size != binary.size() || header.checksum != Fnv1a(binary))
+        return 0;
+    const GLuint program = glCreateProgram();
+    glProgramBinary(program, header.format, binary.data(), GLsizei(binary.size()));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    glDeleteProgram(program);  // the driver changed without saying so in its strings
+    return 0;
+}
+
+void GlProgramCache::Store(GLuint program, const std::string& vertexSource,
+                           const std::string& fragmentSource) const {
+    if (!enabled()) return;
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0 || std::uintmax_t(length) > kMaxFileBytes - sizeof(Header)) return;
+    std::string file(sizeof(Header) + std::size_t(length), '\0');
+    GLenum format = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &format, file.data() + sizeof(Header));
+    if (written <= 0) return;
+    file.resize(sizeof(Header) + std::size_t(written));
+    Header header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.version = kFileVersion;
+    header.checksum = Fnv1a(std::string_view(file).substr(sizeof(Header)));
+    header.format = format;
+    header.size = std::uint32_t(written);
+    const std::string path = FileOf(vertexSource, fragmentSource, header.key);
+    std::memcpy(file.data(), &header, sizeof header);
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    std::string error;
+    if (!WriteFileAtomically(path, file, error) && !storeFailed_) {
+        storeFailed_ = true;
+        Log::Info("Shader programs are not kept for the next start: " + error + ".");
+    }
+}
+
+}  // namespace ng
