@@ -8,7 +8,7 @@
 
 namespace ng {
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error, FileSync sync) {
     const std::string temporary = path + ".part-" + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -26,7 +26,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     int cause = done == bytes.size() ? 0
                 : errno              ? errno
                                      : ENOSPC;  // a short write without errno: the disk is full
-    if (cause == 0 && ::fsync(fd) != 0) cause = errno;
+    if (cause == 0 && sync == FileSync::kOnDisk && ::fsync(fd) != 0) cause = errno;
     if (::close(fd) != 0 && cause == 0) cause = errno;
     if (cause == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) cause = errno;
     if (cause != 0) {

@@ -115,7 +115,8 @@ void GlProgramCache::Store(GLuint program, const std::string& vertexSource,
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     std::string error;
-    if (!WriteFileAtomically(path, file, error) && !storeFailed_) {
+    // Unsynced: a file a crash left short fails the checks and is made again.
+    if (!WriteFileAtomically(path, file, error, FileSync::kSkip) && !storeFailed_) {
         storeFailed_ = true;
         Log::Info("Shader programs are not kept for the next start: " + error + ".");
     }
