@@ -98,6 +98,11 @@ TEST_P(RenderProgramCache, AProgramIsTakenBackWithItsUniformsAndADamagedFileIsBu
              b.back() ^= 0x5a;
              return b;
          }},
+        {"a binary format the driver does not take",
+         [](std::string b) {
+             b[24] ^= 0x7f;  // the header's format field
+             return b;
+         }},
         {"another kind of file",
          [](std::string b) {
              b[0] = 'X';
@@ -109,6 +114,7 @@ TEST_P(RenderProgramCache, AProgramIsTakenBackWithItsUniformsAndADamagedFileIsBu
         GlProgram rebuilt;
         ASSERT_TRUE(rebuilt.Build(pass, GetParam(), &cache, error)) << what << ": " << error;
         EXPECT_FALSE(rebuilt.loadedFromCache()) << what;
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << what << ": the driver was handed what it cannot take";
         EXPECT_TRUE(SameUniforms(compiled, rebuilt)) << what;
         GlProgram again;
         ASSERT_TRUE(again.Build(pass, GetParam(), &cache, error)) << what << ": " << error;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlProgramCache.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -40,20 +41,24 @@ std::string GlString(GLenum name) {
     return text ? text : "";
 }
 
-bool CanHandOutBinaries() {
-    if (!epoxy_is_desktop_gl() && epoxy_gl_version() < 30) return false;
+// The binary formats the context takes back; none when it cannot hand programs out.
+std::vector<GLenum> BinaryFormats() {
+    if (!epoxy_is_desktop_gl() && epoxy_gl_version() < 30) return {};
     if (epoxy_is_desktop_gl() && epoxy_gl_version() < 41 &&
         !epoxy_has_gl_extension("GL_ARB_get_program_binary"))
-        return false;
-    GLint formats = 0;
-    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    return formats > 0;
+        return {};
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &count);
+    std::vector<GLint> formats(std::size_t(std::max(count, 0)));
+    if (!formats.empty()) glGetIntegerv(GL_PROGRAM_BINARY_FORMATS, formats.data());
+    return {formats.begin(), formats.end()};
 }
 
 }  // namespace
 
 GlProgramCache::GlProgramCache(std::string folder) {
-    if (folder.empty() || !CanHandOutBinaries()) return;
+    formats_ = BinaryFormats();
+    if (folder.empty() || formats_.empty()) return;
     folder_ = std::move(folder);
     driver_ = GlString(GL_RENDERER) + '\n' + GlString(GL_VERSION);
 }
@@ -81,7 +86,8 @@ GLuint GlProgramCache::Load(const std::string& vertexSource, const std::string& 
     std::memcpy(&header, file.data(), sizeof header);
     const std::string_view binary(file.data() + sizeof header, file.size() - sizeof header);
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFileVersion ||
-        header.key != key || header.size != binary.size() || header.checksum != Fnv1a(binary))
+        header.key != key || header.size != binary.size() || header.checksum != Fnv1a(binary) ||
+        std::find(formats_.begin(), formats_.end(), GLenum(header.format)) == formats_.end())
         return 0;
     const GLuint program = glCreateProgram();
     glProgramBinary(program, header.format, binary.data(), GLsizei(binary.size()));

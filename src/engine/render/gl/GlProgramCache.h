@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ng {
 
@@ -30,7 +31,8 @@ class GlProgramCache {
                        std::uint64_t& key) const;
 
     std::string folder_;
-    std::string driver_;  // renderer and version strings: a binary is only good for its driver
+    std::string driver_;           // renderer and version strings: a binary is only good for its driver
+    std::vector<GLenum> formats_;  // the binary formats the driver takes back
     mutable bool storeFailed_ = false;
 };
 
