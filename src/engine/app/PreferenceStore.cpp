@@ -19,6 +19,7 @@
 #include "engine/content/ContentValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace ng {
 namespace {
@@ -66,44 +67,6 @@ void RemoveStaleTemporaries(const fs::path& path) {
 }
 
 constexpr std::size_t kMaxFileBytes = 64 * 1024;  // a few hundred keys fill a tenth of it
-
-enum class FileRead { Read, Missing, NotRegular, TooLarge, Failed };
-
-// Reads the whole file if it is a regular one of at most kMaxFileBytes. It is opened without
-// waiting and checked on the open descriptor: a FIFO or a device in its place is never read.
-FileRead ReadPreferenceFile(const std::string& path, std::string& text, std::string& failure) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return FileRead::Missing;
-        failure = ErrnoText();
-        return FileRead::Failed;
-    }
-    struct stat info {};
-    FileRead result = FileRead::Read;
-    if (::fstat(fd, &info) != 0) {
-        failure = ErrnoText();
-        result = FileRead::Failed;
-    } else if (!S_ISREG(info.st_mode)) {
-        result = FileRead::NotRegular;
-    } else if (std::size_t(info.st_size) > kMaxFileBytes) {
-        result = FileRead::TooLarge;
-    }
-    char buffer[4096];
-    while (result == FileRead::Read) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            text.append(buffer, std::size_t(n));
-            if (text.size() > kMaxFileBytes) result = FileRead::TooLarge;  // it grew while read
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            failure = ErrnoText();
-            result = FileRead::Failed;
-        }
-    }
-    ::close(fd);
-    return result;
-}
 
 // Gives the damaged file a fresh name, "<file>.bad", "<file>.bad.1", ..., never one that exists.
 // A regular file gets the new name as a second link, so it stays in place until the repaired
@@ -272,20 +235,20 @@ void PreferenceStore::Load() {
     std::string failure;
     std::string damage;
     std::vector<std::string> badEntries;
-    const FileRead read = ReadPreferenceFile(path_, text, failure);
+    const WholeFileRead read = ReadWholeFile(path_, kMaxFileBytes, text, failure);
     switch (read) {
-        case FileRead::Missing:
+        case WholeFileRead::Missing:
             return;  // no file yet
-        case FileRead::NotRegular:
+        case WholeFileRead::NotRegular:
             damage = "it is not a regular file";
             break;
-        case FileRead::TooLarge:
+        case WholeFileRead::TooLarge:
             damage = "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
             break;
-        case FileRead::Failed:
+        case WholeFileRead::Failed:
             damage = "cannot be read: " + failure;
             break;
-        case FileRead::Read: {
+        case WholeFileRead::Read: {
             ContentValue document;
             std::string syntaxError;
             if (!ParseContent(text, document, syntaxError)) {
@@ -313,7 +276,7 @@ void PreferenceStore::Load() {
     }
     if (damage.empty()) return;
 
-    const bool regular = read == FileRead::Read || read == FileRead::TooLarge;
+    const bool regular = read == WholeFileRead::Read || read == WholeFileRead::TooLarge;
     std::string aside;
     if (!SetAside(path_, regular, aside)) {
         Log::Error("Preferences file " + path_ + " is damaged (" + damage + ") and could not be set aside (" +

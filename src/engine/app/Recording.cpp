@@ -9,6 +9,7 @@
 
 #include "engine/content/ContentValue.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -26,17 +27,7 @@ constexpr float kFlushEverySeconds = 1.0f;
 constexpr std::uint8_t kNewState = 1;
 constexpr std::uint8_t kSameState = 2;
 
-// FNV-1a, 64 bits: small, stable across machines and good enough to tell contents apart.
-struct Fnv {
-    std::uint64_t hash = 14695981039346656037ull;
-    void Add(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    }
-    void Add(float f) { Add(&f, sizeof f); }
-};
-
-void DigestTree(const Transform& t, Fnv& fnv) {
+void DigestTree(const Transform& t, Fnv1a& fnv) {
     // A screen-space interface has no place in the world, and the console's lines in it follow
     // the log, which differs between a run and its replay.
     if (t.object().GetComponent<Canvas>()) return;
@@ -70,7 +61,7 @@ std::string ContentVersion() {
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec)) files.push_back(it->path());
     std::sort(files.begin(), files.end());
-    Fnv fnv;
+    Fnv1a fnv;
     std::vector<char> bytes;
     for (const fs::path& file : files) {
         const std::string relative = file.lexically_relative(root).generic_string();
@@ -85,7 +76,7 @@ std::string ContentVersion() {
 }
 
 std::uint64_t SceneDigest(const Scene& scene) {
-    Fnv fnv;
+    Fnv1a fnv;
     for (const SceneObject* root : scene.roots()) DigestTree(root->transform(), fnv);
     return fnv.hash;
 }

@@ -188,7 +188,7 @@ std::shared_ptr<const Template> SceneBuilder::InstancedTemplate(const ContentVal
         Error(*name, "copies of templates nest deeper than " + std::to_string(bounds::kTemplateNesting));
         return nullptr;
     }
-    std::shared_ptr<const Template> found = FindTemplate(*name, TemplateCheck::Later);
+    std::shared_ptr<const Template> found = LookUpTemplate(*name);
     // A template checked while it is being instanced would build itself without end.
     if (found && std::find(instancing_.begin(), instancing_.end(), found.get()) != instancing_.end()) {
         Error(*name, "the template \"" + name->string + "\" contains itself");
@@ -342,13 +342,13 @@ void SceneBuilder::ResolveScenePaths(const std::function<SceneObject*(std::strin
 }
 
 std::shared_ptr<const Template> SceneBuilder::FindTemplate(const ContentValue& name) {
-    std::shared_ptr<const Template> found = FindTemplate(name, TemplateCheck::Later);
+    std::shared_ptr<const Template> found = LookUpTemplate(name);
     if (found) namedTemplates_.push_back(found->name());
     return found;
 }
 
-std::shared_ptr<const Template> SceneBuilder::FindTemplate(const ContentValue& name, TemplateCheck check) {
-    TemplateLookup lookup = FindTemplateFile(scene_, name.string, check);
+std::shared_ptr<const Template> SceneBuilder::LookUpTemplate(const ContentValue& name) {
+    TemplateLookup lookup = FindTemplateFile(scene_, name.string, TemplateCheck::Later);
     if (lookup.missing)
         Error(name, "unknown template \"" + name.string + "\"");
     else

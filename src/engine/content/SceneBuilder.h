@@ -86,7 +86,9 @@ class SceneBuilder final : public LoadContext {
     // An object may be a copy of a template ("template": "Cup"), with its own name, placement,
     // extra components and extra children on top.
     std::shared_ptr<const Template> InstancedTemplate(const ContentValue& description);
-    std::shared_ptr<const Template> FindTemplate(const ContentValue& name, TemplateCheck check);
+    // The template named, its reading errors reported here; not checked yet (a copy placed checks
+    // it, and ResolveReferences checks those named in fields).
+    std::shared_ptr<const Template> LookUpTemplate(const ContentValue& name);
     static std::string TemplateRootName(const Template& source);
     SceneObject* BuildInstance(const Template& source, Transform* parent);
     void Resolve(PendingReference& ref, SceneObject* found, bool ambiguous, const std::string& where);

@@ -8,7 +8,7 @@
 #define STBI_ONLY_PNG
 #include <stb_image.h>
 
-#include "engine/core/FileWrite.h"
+#include "engine/core/WholeFile.h"
 
 namespace ng {
 

@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
-#include "engine/core/FileWrite.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace ng {
 namespace {
@@ -19,7 +18,7 @@ namespace {
 constexpr char kMagic[4] = {'N', 'G', 'P', 'B'};
 constexpr std::uint32_t kFileVersion = 1;
 // Larger than any program of ours by far; a bigger file is not read.
-constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+constexpr std::size_t kMaxFileBytes = 4u << 20;
 
 // The file: a header, then the driver's binary as it handed it out.
 struct Header {
@@ -31,9 +30,10 @@ struct Header {
     std::uint32_t size;      // of the binary
 };
 
-std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 1469598103934665603ull) {
-    for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
+std::uint64_t Checksum(std::string_view bytes) {
+    Fnv1a fnv;
+    fnv.Add(bytes);
+    return fnv.hash;
 }
 
 std::string GlString(GLenum name) {
@@ -65,7 +65,11 @@ GlProgramCache::GlProgramCache(std::string folder) {
 
 std::string GlProgramCache::FileOf(const std::string& vertexSource, const std::string& fragmentSource,
                                    std::uint64_t& key) const {
-    key = Fnv1a(fragmentSource, Fnv1a(std::string_view("\0", 1), Fnv1a(vertexSource, Fnv1a(driver_ + '\0'))));
+    Fnv1a fnv;
+    // Each part with its end, so that no two sets of parts run together into the same bytes.
+    for (const std::string* part : {&driver_, &vertexSource, &fragmentSource})
+        fnv.Add(part->c_str(), part->size() + 1);
+    key = fnv.hash;
     char name[17];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(key));
     return (std::filesystem::path(folder_) / (std::string(name) + ".program")).string();
@@ -75,18 +79,15 @@ GLuint GlProgramCache::Load(const std::string& vertexSource, const std::string& 
     if (!enabled()) return 0;
     std::uint64_t key = 0;
     const std::string path = FileOf(vertexSource, fragmentSource, key);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return 0;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-    if (ec || bytes < sizeof(Header) || bytes > kMaxFileBytes) return 0;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string file, failure;
+    if (ReadWholeFile(path, kMaxFileBytes, file, failure) != WholeFileRead::Read ||
+        file.size() < sizeof(Header))
+        return 0;
     Header header;
-    if (file.size() != bytes) return 0;
     std::memcpy(&header, file.data(), sizeof header);
-    const std::string_view binary(file.data() + sizeof header, file.size() - sizeof header);
+    const std::string_view binary = std::string_view(file).substr(sizeof header);
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFileVersion ||
-        header.key != key || header.size != binary.size() || header.checksum != Fnv1a(binary) ||
+        header.key != key || header.size != binary.size() || header.checksum != Checksum(binary) ||
         std::find(formats_.begin(), formats_.end(), GLenum(header.format)) == formats_.end())
         return 0;
     const GLuint program = glCreateProgram();
@@ -103,7 +104,7 @@ void GlProgramCache::Store(GLuint program, const std::string& vertexSource,
     if (!enabled()) return;
     GLint length = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
-    if (length <= 0 || std::uintmax_t(length) > kMaxFileBytes - sizeof(Header)) return;
+    if (length <= 0 || std::size_t(length) > kMaxFileBytes - sizeof(Header)) return;
     std::string file(sizeof(Header) + std::size_t(length), '\0');
     GLenum format = 0;
     GLsizei written = 0;
@@ -113,7 +114,7 @@ void GlProgramCache::Store(GLuint program, const std::string& vertexSource,
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = kFileVersion;
-    header.checksum = Fnv1a(std::string_view(file).substr(sizeof(Header)));
+    header.checksum = Checksum(std::string_view(file).substr(sizeof(Header)));
     header.format = format;
     header.size = std::uint32_t(written);
     const std::string path = FileOf(vertexSource, fragmentSource, header.key);

@@ -1,12 +1,48 @@
-#include "engine/core/FileWrite.h"
+#include "engine/core/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 namespace ng {
+
+WholeFileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& text,
+                            std::string& failure) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return WholeFileRead::Missing;
+        failure = std::strerror(errno);
+        return WholeFileRead::Failed;
+    }
+    struct stat info {};
+    WholeFileRead result = WholeFileRead::Read;
+    if (::fstat(fd, &info) != 0) {
+        failure = std::strerror(errno);
+        result = WholeFileRead::Failed;
+    } else if (!S_ISREG(info.st_mode)) {
+        result = WholeFileRead::NotRegular;
+    } else if (std::size_t(info.st_size) > maxBytes) {
+        result = WholeFileRead::TooLarge;
+    }
+    char buffer[4096];
+    while (result == WholeFileRead::Read) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            text.append(buffer, std::size_t(n));
+            if (text.size() > maxBytes) result = WholeFileRead::TooLarge;  // it grew while read
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            failure = std::strerror(errno);
+            result = WholeFileRead::Failed;
+        }
+    }
+    ::close(fd);
+    return result;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error, FileSync sync) {
     const std::string temporary = path + ".part-" + std::to_string(::getpid());
